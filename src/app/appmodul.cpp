@@ -5,9 +5,12 @@
 #include "app/appleisten.h"
 #include "app/autosavedoc.h"
 #include "app/dbbefehle.h"
+#include "app/difbefehle.h"
+#include "app/shellbefehle.h"
 #include "app/shellnachladen.h"
-#include "document/vorlagen.h"
 #include "database/dbsitzungdienste.h"
+#include "document/befehle.h"
+#include "document/vorlagen.h"
 #include "document/hdoc.h"
 #include "model/aenderungsliste.h"
 #include "views/feldzuruecknehmen.h"
@@ -58,6 +61,9 @@ CAppModul::~CAppModul() = default;
 
 void CAppModul::Anmelden(CDienstRegister& dienste)
 {
+    BefehleAnmelden(dienste, ShellBefehle());
+    BefehleAnmelden(dienste, DifMenueBefehle());
+    BefehleAnmelden(dienste, DbBefehle());
     m_pNachLaden = std::make_unique<CShellNachLaden>(NachLadenDienste(), m_FensterNachLaden, m_InfoModusStarten);
     SetNachLadenDienste(m_pNachLaden.get());
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();

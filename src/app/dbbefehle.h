@@ -1,15 +1,30 @@
 #pragma once
-// The database session in the shell: the login command (30258), the
-// whole-model write (30260), the logout (30301), the login by a recent-file
-// entry "DB~..." and the logout before the school closes or another one
-// opens. CDbShell gives the session what it asks of the shell.
+// The database session in the shell: the login command, the whole-model
+// write, the logout, the login by a recent-file entry "DB~..." and the
+// logout before the school closes or another one opens, and the user
+// administration's commands. CDbShell gives the session what it asks of the
+// shell.
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "database/dbsitzungdienste.h"
 
 class CHorixDocManager;
+struct SBefehl;
+
+namespace befehl {
+inline constexpr int kDbLogin = 30258;
+inline constexpr int kDbModellSchreiben = 30260;
+inline constexpr int kDbLogout = 30301;
+inline constexpr int kAngemeldeteBenutzer = 30309;  // 30309..30311: user administration
+inline constexpr int kBenutzergruppen = 30310;
+inline constexpr int kBenutzer = 30311;
+}  // namespace befehl
+
+// The records of these commands, which CAppModul hands over.
+[[nodiscard]] std::span<const SBefehl> DbBefehle();
 
 // What the session asks of the shell: closing the current document and
 // opening the document of a login, through the document manager.
@@ -32,13 +47,13 @@ private:
 // ends as at a logout, the document stays open. True when one ended.
 bool DbSitzungFuerDateiBeenden();
 
-// Command 30258: closes the current school and logs in. True when a
+// The login command: closes the current school and logs in. True when a
 // session is open afterwards; a connection that fails is reported.
 bool DbLoginBefehl(CHorixDocManager& manager);
 // A recent-file entry or the autoloaded name "DB~school~year~version":
-// the last login becomes that one, then the login runs as command 30258.
+// the last login becomes that one, then the login runs as the login command.
 bool DbEintragAnmelden(CHorixDocManager& manager, const std::string& eintrag);
-// Command 30260: writes the open school into the database.
+// The whole-model write: writes the open school into the database.
 bool DbModellSchreibenBefehl();
-// Command 30301.
+// The logout command.
 bool DbLogoutBefehl();

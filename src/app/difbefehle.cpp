@@ -15,34 +15,34 @@ namespace {
 
 // clang-format off
 constexpr std::array kDifBefehle{
-    SDifBefehl{30041, "KVU003.TXT", 16152, 'K', false, false},
-    SDifBefehl{30043, "KVU005.TXT", 16155, 'R', false, false},
-    SDifBefehl{30044, "KVU006.TXT", 16151, 'F', false, false},
-    SDifBefehl{30045, "KVU002.TXT", 16158, 'U', false, false},
-    SDifBefehl{30046, "KVU001.TXT", 16157, 'U', true,  false},
-    SDifBefehl{30047, "KVU007.TXT", 16150, 'M', false, false},
-    SDifBefehl{30049, "KVU009.TXT", 16156, 'H', false, false},
-    SDifBefehl{30050, "KVU003.TXT", 16152, 'K', false, true},
-    SDifBefehl{30052, "KVU005.TXT", 16155, 'R', false, true},
-    SDifBefehl{30053, "KVU006.TXT", 16151, 'F', false, true},
-    SDifBefehl{30054, "KVU002.TXT", 16158, 'U', false, true},
-    SDifBefehl{30055, "KVU007.TXT", 16150, 'M', false, true},
+    SDifBefehl{befehl::kDifExportKlassen, "KVU003.TXT", 16152, 'K', false, false},
+    SDifBefehl{befehl::kDifExportRaeume, "KVU005.TXT", 16155, 'R', false, false},
+    SDifBefehl{befehl::kDifExportFaecher, "KVU006.TXT", 16151, 'F', false, false},
+    SDifBefehl{befehl::kDifExportUnterricht, "KVU002.TXT", 16158, 'U', false, false},
+    SDifBefehl{befehl::kDifExportStundenplan, "KVU001.TXT", 16157, 'U', true,  false},
+    SDifBefehl{befehl::kDifExportAbteilungen, "KVU007.TXT", 16150, 'M', false, false},
+    SDifBefehl{befehl::kDifExportPausenaufsichten, "KVU009.TXT", 16156, 'H', false, false},
+    SDifBefehl{befehl::kDifImportKlassen, "KVU003.TXT", 16152, 'K', false, true},
+    SDifBefehl{befehl::kDifImportRaeume, "KVU005.TXT", 16155, 'R', false, true},
+    SDifBefehl{befehl::kDifImportFaecher, "KVU006.TXT", 16151, 'F', false, true},
+    SDifBefehl{befehl::kDifImportUnterricht, "KVU002.TXT", 16158, 'U', false, true},
+    SDifBefehl{befehl::kDifImportAbteilungen, "KVU007.TXT", 16150, 'M', false, true},
 };
 // clang-format on
 
 // clang-format off
 constexpr std::array kDifArtBefehle{
-    SDifArtBefehl{30042, 3, 'E'},  SDifArtBefehl{30051, 3, 'I'},
-    SDifArtBefehl{30048, 15, 'E'}, SDifArtBefehl{30223, 15, 'I'},
-    SDifArtBefehl{30087, 10, 'E'}, SDifArtBefehl{30088, 10, 'I'},
-    SDifArtBefehl{30098, 18, 'E'}, SDifArtBefehl{30099, 18, 'I'},
-    SDifArtBefehl{30114, 20, 'E'}, SDifArtBefehl{30116, 20, 'I'},
-    SDifArtBefehl{30115, 21, 'E'}, SDifArtBefehl{30132, 22, 'E'},
-    SDifArtBefehl{30128, 24, 'E'}, SDifArtBefehl{30129, 24, 'I'},
-    SDifArtBefehl{30142, 25, 'E'}, SDifArtBefehl{30141, 25, 'I'},
-    SDifArtBefehl{30181, 31, 'E'}, SDifArtBefehl{30230, 31, 'I'},
-    SDifArtBefehl{30226, 16, 'E'}, SDifArtBefehl{30225, 16, 'I'},
-    SDifArtBefehl{30228, 29, 'E'}, SDifArtBefehl{30193, 29, 'I'}, SDifArtBefehl{30229, 29, 'I'},
+    SDifArtBefehl{befehl::kDifExportLehrer, 3, 'E'},  SDifArtBefehl{befehl::kDifImportLehrer, 3, 'I'},
+    SDifArtBefehl{befehl::kDifExportLehrbefaehigung, 15, 'E'}, SDifArtBefehl{befehl::kDifImportLehrbefaehigung, 15, 'I'},
+    SDifArtBefehl{befehl::kDifExportStudenten, 10, 'E'}, SDifArtBefehl{befehl::kDifImportStudenten, 10, 'I'},
+    SDifArtBefehl{befehl::kDifExportStundentafel, 18, 'E'}, SDifArtBefehl{befehl::kDifImportStundentafel, 18, 'I'},
+    SDifArtBefehl{befehl::kDifExportAbsenzgruende, 20, 'E'}, SDifArtBefehl{befehl::kDifImportAbsenzgruende, 20, 'I'},
+    SDifArtBefehl{befehl::kDifExportAbsenzen, 21, 'E'}, SDifArtBefehl{befehl::kDifExportVertretungen, 22, 'E'},
+    SDifArtBefehl{befehl::kDifExportKurswahl, 24, 'E'}, SDifArtBefehl{befehl::kDifImportKurswahl, 24, 'I'},
+    SDifArtBefehl{befehl::kDifExportZeitwuensche, 25, 'E'}, SDifArtBefehl{befehl::kDifImportZeitwuensche, 25, 'I'},
+    SDifArtBefehl{befehl::kDifExportKlausuren, 31, 'E'}, SDifArtBefehl{befehl::kDifImportKlausuren, 31, 'I'},
+    SDifArtBefehl{befehl::kDifExportFerien, 16, 'E'}, SDifArtBefehl{befehl::kDifImportFerien, 16, 'I'},
+    SDifArtBefehl{befehl::kDifExportUnterrichtsfolgen, 29, 'E'}, SDifArtBefehl{befehl::kDifImportUnterrichtsfolge, 29, 'I'}, SDifArtBefehl{befehl::kDifImportUnterrichtsfolgen, 29, 'I'},
 };
 // clang-format on
 

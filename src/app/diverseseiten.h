@@ -1,5 +1,5 @@
 #pragma once
-// The pages of the sheet "Diverse Einstellungen" (command 30091) in their
+// The pages of the sheet "Diverse Einstellungen" (command befehl::kDiverseEinstellungen) in their
 // order: the settings pages of saving, file storage, timetable,
 // customising, value calculation, warnings, HTML, mail, periods and the
 // automatic info output. Three of them are not shown in Light mode. The

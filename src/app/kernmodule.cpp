@@ -6,9 +6,11 @@
 #include "document/documentmodul.h"
 #include "exams/examsmodul.h"
 #include "input/inputmodul.h"
+#include "interfaces/austria/austriamodul.h"
 #include "interfaces/estat/estatmodul.h"
 #include "interfaces/germany/germanymodul.h"
 #include "interfaces/interfacesmodul.h"
+#include "interfaces/other/othermodul.h"
 #include "model/modelmodul.h"
 #include "optimiser/optimisermodul.h"
 #include "planning/planningmodul.h"
@@ -38,5 +40,7 @@ std::vector<std::unique_ptr<IModul>> KernModule()
     module.push_back(std::make_unique<CSubstitutionModul>());
     module.push_back(std::make_unique<CDatabaseModul>());
     module.push_back(std::make_unique<CEStatModul>());
+    module.push_back(std::make_unique<CAustriaModul>());
+    module.push_back(std::make_unique<COtherModul>());
     return module;
 }

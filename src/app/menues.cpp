@@ -5,6 +5,7 @@
 
 #include "document/befehle.h"
 #include "app/imexmenue.h"
+#include "publishing/publishingbefehle.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ enum class MenuArt : unsigned char {
     Befehl,         // one command item
     Popup,          // a sub-menu
     Trenner,        // a separator
-    LetzteDateien,  // the recent-file entries (command 57616 upwards)
+    LetzteDateien,  // the recent-file entries (command befehl::kLetzteDatei upwards)
     Dynamisch,      // entries rebuilt on opening (ids id..idBis)
 };
 
@@ -71,8 +71,8 @@ struct SEinfuegung {
 [[nodiscard]] std::optional<SEinfuegung> PopupEinfuegung(std::span<const int> ids, bool light);
 
 // The popup at `index` of its parent whose first command is `erster` is the
-// Import/Export popup of the menu of that mode (index 9 / 30040 full, index
-// 6 / 30077 Light), which the Import/Export composition rebuilds.
+// Import/Export popup of the menu of that mode (index 9 / befehl::kExportAltFormat full, index
+// 6 / befehl::kFormate Light), which the Import/Export composition rebuilds.
 [[nodiscard]] bool IstImExPopup(int index, int erster, bool light);
 // The fixed head of the Import/Export popup: its entries up to the
 // separator before the first country interface; the rest is composed at

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "document/befehle.h"
+#include "timetable/timetablebefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace {
 
@@ -78,10 +80,10 @@ constexpr SFest kVollBearbeiten[] = {
 constexpr SFest kVollStammdaten[] = {
     Fest(11, Trenner()),
     Fest(16, Trenner()),
-    Fest(18, Dynamisch(91, 99)),
+    Fest(18, Dynamisch(befehl::kStammMaskeErste, befehl::kStammMaskeLetzte)),
 };
 constexpr SFest kVollUnterricht[] = {
-    Fest(3, Dynamisch(81, 89)),
+    Fest(3, Dynamisch(befehl::kUntMaskeErste, befehl::kUntMaskeLetzte)),
     Fest(4, Trenner()),
     Fest(12, Trenner()),
 };
@@ -91,7 +93,7 @@ constexpr SFest kVollPlanung[] = {
 };
 constexpr SFest kVollStundenplan[] = {
     Fest(5, Trenner()),
-    Fest(7, Dynamisch(61, 80)),
+    Fest(7, Dynamisch(befehl::kStpFormatErster, befehl::kStpFormatLetzter)),
 };
 constexpr SFest kVollEinstellungen[] = {
     Fest(5, Trenner()),

@@ -1,5 +1,5 @@
 #pragma once
-// Optimierung für mehrere Perioden (command 30266): the automatic
+// Optimierung für mehrere Perioden (command befehl::kMehrperiodenOptimierung): the automatic
 // optimisation run once per chosen period. The periods are offered in the
 // selection dialog with their number of lessons to plan; the automatic
 // diagnosis runs once for all chosen periods before the first run; the
@@ -21,7 +21,7 @@ struct CPeriodenOptDienste {
         m_fnAuswahl;
     // The automatic diagnosis for the counts per period; false when cancelled.
     std::function<bool(const std::vector<std::uint16_t>& anzahlen)> m_fnDiagnose;
-    // One optimisation run of the active period, as command 30021 runs it.
+    // One optimisation run of the active period, as command befehl::kOptimierung runs it.
     std::function<void()> m_fnLauf;
     // Closes the optimiser's status window when it is open.
     std::function<void()> m_fnStatusSchliessen;

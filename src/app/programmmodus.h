@@ -35,6 +35,6 @@ inline constexpr int kFensterLassen = 4;
 void SwitchMenu(IProgModusRahmen& rahmen, int menueId, int option);
 // CProgModus::ApplyMenu: the menu of the current mode, nothing in Info mode.
 void ApplyMenu(IProgModusRahmen& rahmen, int option);
-// Command 30155: inverts the Light flag and applies the menu.
+// Command befehl::kLightModus: inverts the Light flag and applies the menu.
 void OnLightModus(IProgModusRahmen& rahmen);
 }  // namespace progmodus

@@ -23,8 +23,9 @@ public:
     // The timetable layout steps only through marked elements.
     [[nodiscard]] virtual bool NurMarkierte() const { return false; }
 
-    // Navigation of the mask or planning object itself (30000 to 30003):
-    // shows the first, last, next or previous element.
+    // Navigation of the mask or planning object itself (the element commands
+    // of base/elementbefehle.h): shows the first, last, next or previous
+    // element.
     virtual void Navigieren(int befehl) { (void)befehl; }
     // Whether it can go that way (planning grid, lesson mask); no value: the
     // frame decides by the current element.

@@ -19,7 +19,7 @@ void CDruckDetails::Set(int erste, int zellen, std::string_view statistik, bool 
     m_bErsteWiederholen = wiederholen;
 }
 
-CKursKopplungFenster::CKursKopplungFenster() : CStatischesFenster("Kk", 'b', Saetze::Haupt)
+CKursKopplungFenster::CKursKopplungFenster() : CMatrixFenster("Kk", 'b', Saetze::Haupt)
 {
     m_nX = 50;
     m_nY = 50;
@@ -144,15 +144,6 @@ CDruckDetails CKursKopplungFenster::LoadDruckDetails(int liste) const
 {
     if (liste >= kListeMatrix && liste <= kListeKursKurs) return m_aDetails[static_cast<std::size_t>(liste - kListeMatrix)];
     return {};
-}
-
-void CKursKopplungFenster::Open(int argument)
-{
-    if (m_pRahmen != nullptr) {
-        m_pRahmen->Aktivieren();
-        return;
-    }
-    CStatischesFenster::Open(argument);
 }
 
 CKursKopplungFenster* GetKursKopplungFenster()

@@ -14,7 +14,7 @@
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
 #include "courses/kursliste_auswahl.h"
-#include "document/fenster_statisch.h"
+#include "courses/matrixfenster.h"
 #include "model/elementptrliste.h"
 #include "model/undostapel.h"
 
@@ -33,15 +33,7 @@ struct CDruckDetails {
     bool operator==(const CDruckDetails&) const = default;
 };
 
-// What the open matrix window does for the descriptor.
-class IKursKopplungRahmen {
-public:
-    virtual ~IKursKopplungRahmen() = default;
-    // Brought to the top and restored.
-    virtual void Aktivieren() = 0;
-};
-
-class CKursKopplungFenster : public CStatischesFenster {
+class CKursKopplungFenster : public CMatrixFenster {
 public:
     static constexpr int kListeMatrix = 100;
     static constexpr int kListeBandKurse = 101;
@@ -69,12 +61,7 @@ public:
     void StoreDruckDetails(int liste, const CDruckDetails& details);
     [[nodiscard]] CDruckDetails LoadDruckDetails(int liste) const;
 
-    // The window is open: activated; else opened through the opener.
-    void Open(int argument) override;
-    void OnFrameClosed() { m_pRahmen = nullptr; }
-
     int m_nBandSort = 512;  // "BandSort"
-    IKursKopplungRahmen* m_pRahmen = nullptr;  // the open frame; not owned
     CSeitenLayout m_Layout;
     CSchrift m_Schrift;
     CElementPtrListe m_Kursauswahl;

@@ -18,6 +18,13 @@ constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kLjwBefehl, .textRef = 11587, .flags = befehl::kData|befehl::kNoRo|befehl::kNoSubst|befehl::kNoMin|befehl::kIdle|befehl::kStud, .gruppe = 21, .recht = 249, .waechter = befehl::kR, .waechterRecht = 29, .plaetze = {Im(menue::kVoll, menue::Popup::Studenten, 3)}},
     {.id = befehl::kCccBefehl, .textRef = 50234, .flags = befehl::kData|befehl::kNoSubst|befehl::kIdle, .gruppe = 15, .recht = 235, .waechter = befehl::kR, .waechterRecht = 235, .plaetze = {Im(menue::kVoll, menue::Popup::Planung, 5)}},
     {.id = befehl::kKswBefehl, .textRef = 49560, .flags = befehl::kData, .gruppe = 22, .recht = 250, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 1)}},
+    {.id = befehl::kKbdBefehl, .textRef = 11528, .flags = befehl::kData, .gruppe = 22, .recht = 251, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 4)}},
+    {.id = befehl::kBandMatrixBefehl, .textRef = 11530, .flags = befehl::kData, .gruppe = 22, .recht = 250, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 3)}},
+    {.id = befehl::kKurswahlLoeschenBefehl, .textRef = 40620, .flags = befehl::kData|befehl::kNoRo|befehl::kNoSubst|befehl::kNoMin|befehl::kIdle|befehl::kStud, .gruppe = 22, .recht = 251, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 7)}},
+    {.id = befehl::kKursStudMatrixBefehl, .textRef = 49543, .flags = befehl::kData, .gruppe = 22, .recht = 250, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 2)}},
+    {.id = befehl::kKlausurenBefehl, .textRef = 49570, .flags = befehl::kData, .gruppe = 22, .recht = 252, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 9)}},
+    {.id = befehl::kKlausurplanungBefehl, .textRef = 49571, .flags = befehl::kData, .gruppe = 22, .recht = 252, .waechter = befehl::kH|befehl::kR, .waechterRecht = 252, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 10)}},
+    {.id = befehl::kKlassenstufeBefehl, .textRef = 40702, .flags = befehl::kData|befehl::kIdle|befehl::kStud, .gruppe = 22, .recht = 249, .plaetze = {Im(menue::kVoll, menue::Popup::Studenten, 4)}},
 }));
 // clang-format on
 #pragma GCC diagnostic pop

@@ -49,7 +49,7 @@ public:
     void Reset();
     // The window's defaults only; the school's conditions go with its data.
     void Grundstellung() override;
-    // Command 30104: the planning structures are prepared, then the window
+    // Command befehl::kKbdBefehl: the planning structures are prepared, then the window
     // is opened (or brought to the front) through its opener.
     void Open(int argument) override;
 

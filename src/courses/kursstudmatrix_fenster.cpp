@@ -8,7 +8,7 @@
 #include "document/fensterliste.h"
 #include "model/fensterspalten.h"
 
-CKursStudMatrixFenster::CKursStudMatrixFenster() : CStatischesFenster("Sm", 'c', Saetze::Haupt)
+CKursStudMatrixFenster::CKursStudMatrixFenster() : CMatrixFenster("Sm", 'c', Saetze::Haupt)
 {
     m_nX = 50;
     m_nY = 50;
@@ -94,15 +94,6 @@ void CKursStudMatrixFenster::ReadDruckRecord(std::string_view line)
     const std::string_view felder = line.substr(22);
     if (const std::string schrift = GetFeld(felder, 1); !schrift.empty()) SchriftFromText(schrift, m_Schrift);
     if (const std::string layout = GetFeld(felder, 2); !layout.empty()) PageLayoutFromText(layout, m_Layout);
-}
-
-void CKursStudMatrixFenster::Open(int argument)
-{
-    if (m_pRahmen != nullptr) {
-        m_pRahmen->Aktivieren();
-        return;
-    }
-    CStatischesFenster::Open(argument);
 }
 
 CKursStudMatrixFenster* GetKursStudMatrixFenster()

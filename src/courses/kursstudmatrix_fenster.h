@@ -14,21 +14,13 @@
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
 #include "courses/kursliste_auswahl.h"
-#include "document/fenster_statisch.h"
+#include "courses/matrixfenster.h"
 #include "model/elementptrliste.h"
 #include "model/undostapel.h"
 
 class CKla;
 
-// What the open matrix window does for the descriptor.
-class IKursStudMatrixRahmen {
-public:
-    virtual ~IKursStudMatrixRahmen() = default;
-    // Brought to the top and restored.
-    virtual void Aktivieren() = 0;
-};
-
-class CKursStudMatrixFenster : public CStatischesFenster {
+class CKursStudMatrixFenster : public CMatrixFenster {
 public:
     static constexpr std::size_t kSatzLaenge = 374;
 
@@ -51,11 +43,6 @@ public:
     // period left, so they go; grade and class stay.
     void PeriodeGewechselt() { m_Undo.Clear(); }
 
-    // The window is open: activated; else opened through the opener.
-    void Open(int argument) override;
-    void OnFrameClosed() { m_pRahmen = nullptr; }
-
-    IKursStudMatrixRahmen* m_pRahmen = nullptr;  // the open frame; not owned
     CSeitenLayout m_Layout;
     CSchrift m_Schrift;
     CElementPtrListe m_Studenten;  // the students of a printout

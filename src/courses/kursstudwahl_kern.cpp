@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/elementbefehle.h"
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "courses/kursbestand.h"
@@ -95,14 +96,14 @@ std::string AnzahlText(const CKurs& kurs, bool mitWahlen, int zeilen)
     return mitWahlen ? FormatText("%d (%d)", zugeordnet, zeilen) : FormatText("%d", zugeordnet);
 }
 
-int NavigationsIndex(int befehl, int aktuell, int anzahl)
+int NavigationsIndex(int id, int aktuell, int anzahl)
 {
     if (anzahl <= 0) return -1;
-    switch (befehl) {
-    case 30000: return 0;
-    case 30001: return anzahl - 1;
-    case 30002: return aktuell + 1 >= anzahl || aktuell < 0 ? 0 : aktuell + 1;
-    case 30003: return aktuell <= 0 ? anzahl - 1 : aktuell - 1;
+    switch (id) {
+    case befehl::kErstesElement: return 0;
+    case befehl::kLetztesElement: return anzahl - 1;
+    case befehl::kNaechstesElement: return aktuell + 1 >= anzahl || aktuell < 0 ? 0 : aktuell + 1;
+    case befehl::kVorherigesElement: return aktuell <= 0 ? anzahl - 1 : aktuell - 1;
     default: return aktuell;
     }
 }

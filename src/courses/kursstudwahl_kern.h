@@ -73,7 +73,7 @@ struct CKswZelle {
 // with the rows shown.
 [[nodiscard]] std::string AnzahlText(const CKurs& kurs, bool mitWahlen, int zeilen);
 
-// The element navigation 30000 to 30003 over `anzahl` entries from the
+// The element commands' navigation over `anzahl` entries from the
 // current index (-1: none): the new index, -1 without entries.
 [[nodiscard]] int NavigationsIndex(int befehl, int aktuell, int anzahl);
 

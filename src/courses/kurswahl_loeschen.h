@@ -15,8 +15,6 @@ struct SJahrgangKlasse {
 
 namespace kurswahlloeschen {
 
-inline constexpr int kBefehlLoeschen = 30144;
-inline constexpr int kBefehlSelektieren = 30206;
 inline constexpr int kRecht = 251;
 inline constexpr int kAktion = 30;
 // Texts of the dialog.
@@ -30,9 +28,9 @@ inline constexpr int kTitelSelektieren = 40702;
 // values in place.
 using FnJahrgangKlasseWaehlen = std::function<bool(SJahrgangKlasse& wahl)>;
 
-// 30144: with right 251 the dialog starts with the course planning's grade
+// befehl::kKurswahlLoeschenBefehl: with right 251 the dialog starts with the course planning's grade
 // and class; on OK the assignments are released inside database action 30.
 // The right is released afterwards in every case.
 void KurswahlenLoeschen(const FnJahrgangKlasseWaehlen& waehlen);
-// 30206: on OK the chosen grade and class become the course planning's.
+// befehl::kKlassenstufeBefehl: on OK the chosen grade and class become the course planning's.
 void JahrgangKlasseSelektieren(const FnJahrgangKlasseWaehlen& waehlen);

@@ -94,7 +94,7 @@ public:
     bool m_bNaechsteZeile = false;     // next line after entering
     int m_nSortFlags = 256;            // 256 course order, 1024 subject order
     CUndoStapel m_Undo;
-    std::string m_strKopie;            // the student copied with 57634
+    std::string m_strKopie;            // the student copied with befehl::kKopieren
     ISkwRahmen* m_pRahmen = nullptr;   // not owned; null while closed
 
     // ---- print settings ----

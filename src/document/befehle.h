@@ -6,7 +6,8 @@
 // places in the main menus. Each module declares the records of the commands
 // it handles (`<folder>befehle.cpp`, the numbers as named constants in its
 // header) and hands them over in its `Anmelden` (BefehleAnmelden); the
-// commands of the shell itself stay in document/befehle.cpp.
+// shell's own records stand in app/shellbefehle.cpp, their numbers in
+// base/standardbefehle.h.
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/standardbefehle.h"
 #include "document/menueplatz.h"
 
 class CDienstRegister;
@@ -43,47 +45,13 @@ inline constexpr std::uint8_t kR = 0x4;  // CheckRecht (n, 0, 1)
 inline constexpr std::uint8_t kM = 0x8;  // the document may be changed
 inline constexpr std::uint8_t kX = 0x10; // the user is alone on the school
 
-// Command numbers the shell itself names.
-inline constexpr int kNeu = 57600;
-inline constexpr int kOeffnen = 57601;
-inline constexpr int kDrucken = 57607;
-inline constexpr int kSeitenansicht = 57609;
-inline constexpr int kDruckereinrichtung = 57606;
-inline constexpr int kLetzteDatei = 57616;
-inline constexpr int kBeenden = 57665;
-inline constexpr int kInfoUeber = 57664;
-inline constexpr int kAusschneiden = 57635;
-inline constexpr int kRueckgaengig = 57643;
-inline constexpr int kWiederholen = 57644;  // the change taken back last is made again
-inline constexpr int kErweitertesEinfuegen = 30174;
-inline constexpr int kSpeichern = 30036;
-inline constexpr int kSpeichernUnter = 30037;
-inline constexpr int kSchliessen = 30038;
-// The database session: login, whole-model write, logout.
-inline constexpr int kDbLogin = 30258;
-inline constexpr int kDbModellSchreiben = 30260;
-inline constexpr int kDbLogout = 30301;
-inline constexpr int kMailen = 30231;
+// Commands of modules above the document whose numbers the document's
+// enabling needs (their records stand with the format pages and the
+// settings); the formats' text depends on Light mode, the report settings'
+// on the popup they stand in, which begins with the time grid.
 inline constexpr int kFormate = 30077;
-inline constexpr int kExportAltFormat = 30040;
 inline constexpr int kZeitraster = 30020;
 inline constexpr int kBerichteEinstellungen = 30151;
-inline constexpr int kLightModus = 30155;
-inline constexpr int kAenderungsListe = 30106;
-inline constexpr int kFensterGruppen = 30112;
-inline constexpr int kAlleFensterSchliessen = 30084;
-inline constexpr int kFensterAnordnen = 57649;       // the minimised windows along the bottom
-inline constexpr int kFensterUeberlappend = 57650;
-inline constexpr int kFensterUntereinander = 57651;
-inline constexpr int kFensterNebeneinander = 57652;
-inline constexpr int kAngemeldeteBenutzer = 30309;  // 30309..30311: user administration
-inline constexpr int kBenutzer = 30311;
-inline constexpr int kSymbolleiste = 59392;
-inline constexpr int kStatusleiste = 59393;
-inline constexpr int kHauptsymbolleiste = 59472;
-inline constexpr int kModulleisteLetzte = 59487;
-inline constexpr int kFensterSatzErster = 35265;  // buttons 1..9 of the screen sets
-inline constexpr int kFensterSatzLetzter = 35273;
 
 }  // namespace befehl
 

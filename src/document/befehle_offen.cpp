@@ -1,7 +1,7 @@
-// The commands that have nothing to run: the help content (57667, 57669 to
-// 57671; no help file comes with the program) and two items nothing
+// The commands that have nothing to run: the help content (no help file
+// comes with the program) and two items nothing
 // describes (the teacher assignment 30189 and the substitution messages by
-// mail 30285). Their items stay disabled and choosing them does nothing.
+// mail). Their items stay disabled and choosing them does nothing.
 #include "document/befehle.h"
 
 #include <algorithm>
@@ -17,9 +17,9 @@ struct SBereich {
 // clang-format off
 constexpr std::array kOffen{
     SBereich{30189, 30189},
-    SBereich{30285, 30285},
-    SBereich{57667, 57667},
-    SBereich{57669, 57671},
+    SBereich{befehl::kVertretungenMailen, befehl::kVertretungenMailen},
+    SBereich{befehl::kHilfethemen, befehl::kHilfethemen},
+    SBereich{befehl::kHilfeErster, befehl::kHilfeLetzter},
 };
 // clang-format on
 

@@ -114,7 +114,7 @@ public:
     virtual void DatenGeleert() {}
 
     // ---- new document ----
-    // Runs a command of the main window (30204, the set-up wizard, for a
+    // Runs a command of the main window (kKommandoEingabeassistent, the set-up wizard, for a
     // new document).
     virtual void Kommando(int /*id*/) {}
     // ---- end new document ----

@@ -16,12 +16,15 @@ constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kUFolgLektBefehl, .textRef = 11508, .flags = befehl::kData, .gruppe = 21, .recht = 249, .plaetze = {Im(menue::kVoll, menue::Popup::Studenten, 2)}},
     {.id = befehl::kUeEingabeBefehl, .textRef = 8131, .flags = befehl::kData|befehl::kIdle, .recht = 231},
     {.id = befehl::kStammdatBefehl, .textRef = 40704, .flags = befehl::kData, .gruppe = 9, .recht = 227, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 12), Im(menue::kLight, menue::Popup::Stammdaten, 0)}},
+    {.id = befehl::kLehrerzuordnung, .textRef = 11007, .flags = befehl::kData|befehl::kNoSubst|befehl::kIdle, .gruppe = 14, .recht = 232, .waechter = befehl::kH|befehl::kR, .waechterRecht = 232, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 13)}},
     {.id = befehl::kFachEngpaesse, .textRef = 61150, .flags = befehl::kData|befehl::kIdle, .gruppe = 14, .recht = 232, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 15)}},
     {.id = befehl::kWpStammBefehl, .textRef = 40706, .flags = befehl::kData, .gruppe = 9, .recht = 245, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 14)}},
     {.id = befehl::kWpUntBefehl, .textRef = 40707, .flags = befehl::kData, .gruppe = 14, .recht = 245, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 8)}},
     {.id = befehl::kUeAnzeigeBefehl, .textRef = 61810, .flags = befehl::kData|befehl::kIdle, .recht = 232},
     {.id = befehl::kEuBefehl, .flags = befehl::kData},
     {.id = befehl::kUeMenueBefehl, .textRef = 61810, .flags = befehl::kData|befehl::kIdle, .recht = 232, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 7)}},
+    {.id = befehl::kExterneSchueler, .flags = befehl::kData},
+    {.id = befehl::kUMatrixLeiste, .textRef = 18109, .flags = befehl::kData|befehl::kNoSubst, .gruppe = 14, .recht = 232, .aliasVon = befehl::kUMatrixBefehl},
 }));
 // clang-format on
 #pragma GCC diagnostic pop

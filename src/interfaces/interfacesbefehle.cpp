@@ -19,6 +19,7 @@ constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kAktUntExport, .textRef = 13031, .flags = befehl::kData, .gruppe = 5, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::ImExport, 8)}},
     {.id = befehl::kKursdaten, .textRef = 40622, .flags = befehl::kData|befehl::kIdle, .gruppe = 5, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::ImExport, 7)}},
     {.id = befehl::kXmlImportExport, .textRef = 49645, .flags = befehl::kData, .gruppe = 5, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::ImExport, 9)}},
+    {.id = befehl::kFormate, .textRef = 13023, .flags = befehl::kData, .gruppe = 5, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::ImExport, 1), Im(menue::kLight, menue::Popup::ImExport, 0)}},
 }));
 // clang-format on
 #pragma GCC diagnostic pop

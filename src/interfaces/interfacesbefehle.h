@@ -1,9 +1,11 @@
 #pragma once
 // The commands of the general interfaces: the department files, the
 // substitution import, the current-lesson export, the general interface, the
-// course data and the XML transfer. Their numbers are named here, their
-// records stand in interfacesbefehle.cpp; CInterfacesModul hands them over,
-// the interface module registers the handlers.
+// course data, the XML transfer and the format pages. Their numbers are
+// named here (the formats' in document/befehle.h, as the document's enabling
+// gives its text), their records stand in interfacesbefehle.cpp;
+// CInterfacesModul hands them over, the interface module registers the
+// handlers.
 
 #include <span>
 

@@ -9,6 +9,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "optimiser/optimierung.h"
+#include "planning/planningbefehle.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ int PlanungsArtFuerBefehl(int befehl)
 {
     const bool minuten = TheMinutenEinstellungen().m_bMinutenModus;
     switch (befehl) {
-    case kBefehlPlanungsDialog:
-    case kBefehlVtrPlanungsDialog: return minuten ? CPDlgFenster::kMinutenDialog : CPDlgFenster::kPlanungsDialog;
-    case kBefehlPlanungsStp: return minuten ? 0 : CPDlgFenster::kPlanungsStp;
+    case befehl::kPlanungsdialog:
+    case befehl::kVtrPlanungsdialog: return minuten ? CPDlgFenster::kMinutenDialog : CPDlgFenster::kPlanungsDialog;
+    case befehl::kPlanungsStp: return minuten ? 0 : CPDlgFenster::kPlanungsStp;
     default: return 0;
     }
 }

@@ -6,11 +6,6 @@
 
 #include "planning/pdlg.h"
 
-// Commands that open planning windows.
-inline constexpr int kBefehlPlanungsDialog = 30027;
-inline constexpr int kBefehlPlanungsStp = 30028;
-inline constexpr int kBefehlVtrPlanungsDialog = 30160;
-
 // The window kind a command opens; 0 for none (the planning timetable in
 // minute mode, or another command).
 [[nodiscard]] int PlanungsArtFuerBefehl(int befehl);

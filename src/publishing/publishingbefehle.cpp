@@ -11,6 +11,7 @@ namespace {
 // clang-format off
 constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kInfoModul, .textRef = 40342, .flags = befehl::kData|befehl::kIdle, .gruppe = 18, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Module, 7)}},
+    {.id = befehl::kMailen, .textRef = 49551, .flags = befehl::kData, .gruppe = 2, .recht = 225},
 }));
 // clang-format on
 #pragma GCC diagnostic pop

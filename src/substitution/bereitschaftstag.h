@@ -8,11 +8,13 @@
 
 #include <functional>
 
+#include "base/elementbefehle.h"
+
 namespace bereitschaft {
-inline constexpr int kErster = 30000;
-inline constexpr int kLetzter = 30001;
-inline constexpr int kNaechster = 30002;
-inline constexpr int kVoriger = 30003;
+inline constexpr int kErster = befehl::kErstesElement;
+inline constexpr int kLetzter = befehl::kLetztesElement;
+inline constexpr int kNaechster = befehl::kNaechstesElement;
+inline constexpr int kVoriger = befehl::kVorherigesElement;
 }  // namespace bereitschaft
 
 using BereitschaftTagFn = std::function<void(int tag)>;

@@ -14,6 +14,14 @@ constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kVtrStatistik, .textRef = 26100, .flags = befehl::kData, .gruppe = 5, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::ImExport, 12)}},
     {.id = befehl::kLehrerReduktion, .textRef = 23400, .flags = befehl::kData, .gruppe = 9, .recht = 230, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 9)}},
     {.id = befehl::kVtrStatistikKnopf, .textRef = 26100, .flags = befehl::kData, .gruppe = 5, .recht = 244},
+    {.id = befehl::kVtrKalender, .textRef = 16310, .flags = befehl::kData, .gruppe = 17, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Einstellungen, 2), Im(menue::kLight, menue::Popup::Vertretung, 3)}},
+    {.id = befehl::kVertretungen, .textRef = 16313, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 3)}},
+    {.id = befehl::kAbsenzen, .textRef = 16314, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 242, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 5), Im(menue::kLight, menue::Popup::Vertretung, 4)}},
+    {.id = befehl::kVtrAnsichten, .textRef = 16316, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 7)}},
+    {.id = befehl::kAbsenzgruende, .textRef = 16315, .flags = befehl::kData|befehl::kIdle, .gruppe = 9, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 8), Im(menue::kLight, menue::Popup::Vertretung, 6)}},
+    {.id = befehl::kVtrBeenden, .textRef = 16317, .flags = befehl::kData, .gruppe = 19, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 1), Im(menue::kLight, menue::Popup::Vertretung, 1)}},
+    {.id = befehl::kVtrBeginn, .textRef = 16318, .flags = befehl::kData, .gruppe = 19, .recht = 244, .waechter = befehl::kG, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 0), Im(menue::kLight, menue::Popup::Vertretung, 0)}},
+    {.id = befehl::kVeranstaltungen, .textRef = 16321, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 6)}},
 }));
 // clang-format on
 #pragma GCC diagnostic pop

@@ -1,9 +1,12 @@
 #pragma once
-// The commands of the substitution planning's own handlers: the switch into
-// and out of it, the teacher reduction and the substitution statistics (menu
-// and toolbar). Their numbers are named here, their records stand in
+// The commands of the substitution planning: its beginning and end, its
+// calendar, absences, absence reasons, substitutions, events and views, the
+// switch into and out of it, the teacher reduction and the substitution
+// statistics (menu and toolbar). The substitution's core menu names them, so
+// they stand here although views and input open some of their windows.
+// Their numbers are named here, their records stand in
 // substitutionbefehle.cpp; CSubstitutionModul hands them over, the interface
-// module registers the handlers.
+// modules register the handlers.
 
 #include <span>
 
@@ -14,6 +17,14 @@ inline constexpr int kVtrSchalter = 30113;
 inline constexpr int kLehrerReduktion = 30253;
 inline constexpr int kVtrStatistik = 30165;
 inline constexpr int kVtrStatistikKnopf = 35302;
+inline constexpr int kVtrKalender = 30075;
+inline constexpr int kVertretungen = 30076;
+inline constexpr int kAbsenzen = 30078;
+inline constexpr int kVtrAnsichten = 30079;
+inline constexpr int kAbsenzgruende = 30080;
+inline constexpr int kVtrBeenden = 30085;
+inline constexpr int kVtrBeginn = 30095;
+inline constexpr int kVeranstaltungen = 30146;
 }  // namespace befehl
 
 // The records of these commands, which the module hands over in its Anmelden.

@@ -26,6 +26,8 @@
 #include "substitution/vtrmodusleiste.h"
 #include "values/leglaettung.h"
 #include "values/levtrkonto.h"
+#include "planning/planningbefehle.h"
+#include "substitution/substitutionbefehle.h"
 
 void CTavero::Rebuild()
 {
@@ -167,16 +169,18 @@ std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)
 {
     if (infoModus) return {};
     std::vector<SMenuePunkt> menue{
-        {30075, LinguaText(16310, 1)}, {30076, LinguaText(16313, 1)}, {30078, LinguaText(16314, 1)}};
+        {befehl::kVtrKalender, LinguaText(16310, 1)},
+        {befehl::kVertretungen, LinguaText(16313, 1)},
+        {befehl::kAbsenzen, LinguaText(16314, 1)}};
     if (CProgModus::IsLightModus()) {
-        menue.push_back({30080, LinguaText(16315, 1)});
+        menue.push_back({befehl::kAbsenzgruende, LinguaText(16315, 1)});
         return menue;
     }
-    menue.insert(menue.end(), {{30027, LinguaText(16311, 1)},
-                               {30146, LinguaText(16321, 1)},
+    menue.insert(menue.end(), {{befehl::kPlanungsdialog, LinguaText(16311, 1)},
+                               {befehl::kVeranstaltungen, LinguaText(16321, 1)},
                                {30118, LinguaText(16164, 1)},
                                {0, {}},
-                               {30079, LinguaText(8092, 3)},
+                               {befehl::kVtrAnsichten, LinguaText(8092, 3)},
                                {30153, LinguaText(6512, 1)}});
     return menue;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The command "Stundenplan löschen" (30056): it removes the placements of
+// The command "Stundenplan löschen" (befehl::kStpLoeschen): it removes the placements of
 // the lessons, that is the whole timetable, while the lessons stay. Its
 // dialog offers two restrictions, keep the fixed periods and only the
 // ignored lessons; the choices are remembered for the rest of the program
@@ -9,7 +9,6 @@
 
 class StpLoeschenOptionen {
 public:
-    static constexpr int kBefehl = 30056;
     // The access right and the database action of the deletion.
     static constexpr int kRecht = 237;
 

@@ -1,5 +1,5 @@
 #pragma once
-// CTimetableModul: the format settings window's descriptor, the timetable format file and the timetables' reload after a read (after the planning's, before the substitution's).
+// CTimetableModul: the timetable commands' records, the format settings window's descriptor, the timetable format file and the timetables' reload after a read (after the planning's, before the substitution's).
 
 #include "base/modul.h"
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "base/meldung.h"
 #include "base/progmodus.h"
@@ -25,6 +26,7 @@
 #include "views/ansicht.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/viewsbefehle.h"
 #include "views/wertzeilenlu.h"
 
 using namespace masktyp;
@@ -527,24 +529,25 @@ std::vector<CAnsichtenVerw::SKontextEintrag> CAnsichtenVerw::ContextMenu(bool in
     std::vector<SKontextEintrag> eintraege;
     if (infoModus || m_pAktMaske == nullptr) return eintraege;
     if (!CProgModus::IsLightModus()) {
-        eintraege.push_back({30010, LinguaText(8105, 3)});
-        eintraege.push_back({30013, LinguaText(8105, 4)});
+        eintraege.push_back({befehl::kStammdatenAnsichten, LinguaText(8105, 3)});
+        eintraege.push_back({befehl::kUnterrichtsAnsichten, LinguaText(8105, 4)});
         eintraege.push_back({});
     }
-    eintraege.push_back({30018, LinguaText(6033, 1)});
-    eintraege.push_back({30007, LinguaText(6030, 1)});
-    eintraege.push_back({30008, LinguaText(6031, 1)});
-    eintraege.push_back({30009, LinguaText(6032, 1)});
+    eintraege.push_back({befehl::kStammFaecher, LinguaText(6033, 1)});
+    eintraege.push_back({befehl::kStammKlassen, LinguaText(6030, 1)});
+    eintraege.push_back({befehl::kStammLehrer, LinguaText(6031, 1)});
+    eintraege.push_back({befehl::kStammRaeume, LinguaText(6032, 1)});
     eintraege.push_back({});
     VergebeMenueBefehle();
     bool stammdaten = false;
-    for (const int von : {91, 81}) {
-        if (von == 81 && stammdaten) eintraege.push_back({});
+    for (const auto [von, bis] : {std::pair{befehl::kStammMaskeErste, befehl::kStammMaskeLetzte},
+                                  std::pair{befehl::kUntMaskeErste, befehl::kUntMaskeLetzte}}) {
+        if (von == befehl::kUntMaskeErste && stammdaten) eintraege.push_back({});
         for (const auto& maske : m_apMasken) {
-            const int befehl = maske->m_nMenueBefehl;
-            if (befehl < von || befehl > von + 8) continue;
-            eintraege.push_back({befehl, maske->m_strLangName.empty() ? maske->m_strName : maske->m_strLangName});
-            stammdaten = stammdaten || von == 91;
+            const int id = maske->m_nMenueBefehl;
+            if (id < von || id > bis) continue;
+            eintraege.push_back({id, maske->m_strLangName.empty() ? maske->m_strName : maske->m_strLangName});
+            stammdaten = stammdaten || von == befehl::kStammMaskeErste;
         }
     }
     // No lesson mask after the separator: the menu ends without it.

@@ -93,8 +93,9 @@ public:
     // filter (a kind letter, 0 for all).
     std::uint16_t m_nUebersichtTyp = 0;
     char m_cArtFilter = 0;
-    // Opens every mask of the menu command (81 to 89 lesson masks, 91 to 99
-    // master-data masks with the menu option; 35198 the masks "U-Fac");
+    // Opens every mask of the menu command (the lesson masks and the
+    // master-data masks with the menu option; befehl::kUntFaecher the masks
+    // "U-Fac");
     // 1 when one was opened.
     int OpenByCommand(int id);
     // The menu commands of the masks with the menu option, in list order.

@@ -4,7 +4,7 @@
 // view gives the steps what only it can do (the pre-dialog of its mask,
 // the list view's print and preview, the framework's print dialog); the
 // steps keep the printing flags of the mask and set the print header.
-// The grid view of masks (views/ui/grid.h) runs them for 57607 and 57609.
+// The grid view of masks (views/ui/grid.h) runs them for print and preview.
 
 #include <functional>
 #include <optional>

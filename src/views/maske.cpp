@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "base/elementbefehle.h"
 #include "calendar/fenster_sjkalender.h"
 #include "document/hdoc.h"
 #include "base/texttabelle.h"
@@ -363,13 +364,19 @@ void CMaske::Navigieren(int /*richtung*/, int schritt)
 
 void CMaske::Befehl(int id)
 {
-    // 30003 previous, 30002 next, 30000 first, 30001 last element.
+    // The element commands: previous, next, first, last element.
     if (m_pMaske0 != nullptr && !m_aZeilen.empty()) {
-        m_nRichtung = id == 30003 ? 3 : id == 30002 ? 4 : id == 30000 ? 1 : 2;
+        m_nRichtung = id == befehl::kVorherigesElement ? 3
+                      : id == befehl::kNaechstesElement ? 4
+                      : id == befehl::kErstesElement    ? 1
+                                                        : 2;
         ShowElement(nullptr, 0, 1);
         return;
     }
-    const int schritt = id == 30003 ? -1 : id == 30002 ? 1 : id == 30000 ? 0 : 999;
+    const int schritt = id == befehl::kVorherigesElement ? -1
+                        : id == befehl::kNaechstesElement ? 1
+                        : id == befehl::kErstesElement    ? 0
+                                                          : 999;
     Navigieren(0, schritt);
 }
 

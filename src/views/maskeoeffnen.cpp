@@ -10,6 +10,8 @@
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskeoeffnen_vtr.h"
+#include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 using namespace masktyp;
 
@@ -90,16 +92,16 @@ CMask0* MaskeOeffnen(char art, std::uint32_t typ)
     if (art == ' ' && IstVertretungsBefehl(typ)) return VertretungsMaskeOeffnen(typ);
     // The lesson masks of classes and teachers and the overviews of lesson
     // views and timetable formats by their menu commands.
-    if (art == ' ' && (typ == kBefehlUntKlassen || typ == kBefehlUntLehrer)) {
-        art = typ == kBefehlUntKlassen ? 'K' : 'L';
+    if (art == ' ' && (typ == befehl::kUntKlassen || typ == befehl::kUntLehrer)) {
+        art = typ == befehl::kUntKlassen ? 'K' : 'L';
         typ = kUn;
-    } else if (art == ' ' && typ == 30013) {
+    } else if (art == ' ' && typ == befehl::kUnterrichtsAnsichten) {
         art = '?';
         typ = kMu;
-    } else if (art == ' ' && typ == 30016) {
+    } else if (art == ' ' && typ == befehl::kAnsichtenUebersicht) {
         art = '?';
         typ = kMs;
-    } else if (art == ' ' && typ == kBefehlVtrUebersicht) {
+    } else if (art == ' ' && typ == befehl::kVtrAnsichten) {
         VertretungsModusSetzen(true);
         art = '?';
         typ = kMv;
@@ -127,7 +129,7 @@ int CAnsichtenVerw::OpenByCommand(int id)
     VergebeMenueBefehle();
     int geoeffnet = 0;
     for (const auto& maske : m_apMasken) {
-        const bool passt = id == kBefehlUntFaecher ? maske->m_strName == "U-Fac" : maske->m_nMenueBefehl == id;
+        const bool passt = id == befehl::kUntFaecher ? maske->m_strName == "U-Fac" : maske->m_nMenueBefehl == id;
         if (!passt) continue;
         if (maske->GetMaske() == nullptr) maske->Open(0);
         geoeffnet = 1;
@@ -137,12 +139,12 @@ int CAnsichtenVerw::OpenByCommand(int id)
 
 void CAnsichtenVerw::VergebeMenueBefehle()
 {
-    int stammdaten = 91;
-    int unterricht = 81;
+    int stammdaten = befehl::kStammMaskeErste;
+    int unterricht = befehl::kUntMaskeErste;
     for (const auto& maske : m_apMasken) {
         maske->m_nMenueBefehl = 0;
         if ((maske->GetOptionByte(2) & CMask0::kMenueEintrag) == 0) continue;
-        if (maske->GetTyp() == kSd && stammdaten <= 99) maske->m_nMenueBefehl = stammdaten++;
-        if (maske->GetTyp() == kUn && unterricht <= 89) maske->m_nMenueBefehl = unterricht++;
+        if (maske->GetTyp() == kSd && stammdaten <= befehl::kStammMaskeLetzte) maske->m_nMenueBefehl = stammdaten++;
+        if (maske->GetTyp() == kUn && unterricht <= befehl::kUntMaskeLetzte) maske->m_nMenueBefehl = unterricht++;
     }
 }

@@ -16,15 +16,11 @@ bool MaskenFensterOeffnen(CMask0& maske);
 
 // The mask of the kind and type code (1 stands for master data): the
 // default mask, made when there is none; its window is opened or, when
-// open, activated. Returns the mask or null.
+// open, activated. With kind blank a menu command stands as the type: the
+// lesson masks of the classes and the teachers, the overviews of the lesson
+// views and of the timetable formats (views/viewsbefehle.h). Returns the
+// mask or null.
 CMask0* MaskeOeffnen(char art, std::uint32_t typ);
-
-// The menu commands that open the lesson mask of the classes and of the
-// teachers (kind blank).
-inline constexpr std::uint32_t kBefehlUntKlassen = 30011;
-inline constexpr std::uint32_t kBefehlUntLehrer = 30012;
-// The toolbar command that opens the lesson masks of subjects ("U-Fac").
-inline constexpr int kBefehlUntFaecher = 35198;
 
 // Opens the window of a view definition of one type code; the subsystem
 // that owns the window registers it (calendar, aliases, break supervision,

@@ -5,12 +5,13 @@
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskeoeffnen.h"
+#include "substitution/substitutionbefehle.h"
 
 using namespace masktyp;
 
 namespace {
 
-// The substitution mask the command 30076 shows: the current mask when it
+// The substitution mask the command befehl::kVertretungen shows: the current mask when it
 // is one, else the default one of the teachers, else of the classes.
 CMask0* VertretungsMaske(CAnsichtenVerw& verw)
 {
@@ -31,20 +32,20 @@ CMask0* VeranstaltungsMaske(CAnsichtenVerw& verw)
 
 bool IstVertretungsBefehl(std::uint32_t befehl)
 {
-    return befehl == kBefehlVtrBeginn || befehl == kBefehlVtrBeenden || befehl == kBefehlAbsenzen ||
-           befehl == kBefehlVertretungen || befehl == kBefehlVeranstaltungen;
+    return befehl == befehl::kVtrBeginn || befehl == befehl::kVtrBeenden || befehl == befehl::kAbsenzen ||
+           befehl == befehl::kVertretungen || befehl == befehl::kVeranstaltungen;
 }
 
 void VertretungsModusSetzen(bool an) { TheTavero().SetVtrModus(an); }
 
 CMask0* VertretungsMaskeOeffnen(std::uint32_t befehl)
 {
-    VertretungsModusSetzen(befehl != kBefehlVtrBeenden);
+    VertretungsModusSetzen(befehl != befehl::kVtrBeenden);
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     CMask0* maske = nullptr;
-    if (befehl == kBefehlAbsenzen) maske = verw.FindMask0("", kAb, 0);
-    if (befehl == kBefehlVertretungen) maske = VertretungsMaske(verw);
-    if (befehl == kBefehlVeranstaltungen) maske = VeranstaltungsMaske(verw);
+    if (befehl == befehl::kAbsenzen) maske = verw.FindMask0("", kAb, 0);
+    if (befehl == befehl::kVertretungen) maske = VertretungsMaske(verw);
+    if (befehl == befehl::kVeranstaltungen) maske = VeranstaltungsMaske(verw);
     if (maske == nullptr) return nullptr;
     verw.SetAktMaske(maske);
     if (maske->GetMaske() == nullptr) {

@@ -4,16 +4,11 @@
 // substitutions and events windows, each of which switches substitution
 // planning on first.
 
+// Their numbers stand in substitution/substitutionbefehle.h.
+
 #include <cstdint>
 
 class CMask0;
-
-inline constexpr std::uint32_t kBefehlVtrBeginn = 30095;
-inline constexpr std::uint32_t kBefehlVtrBeenden = 30085;
-inline constexpr std::uint32_t kBefehlAbsenzen = 30078;
-inline constexpr std::uint32_t kBefehlVertretungen = 30076;
-inline constexpr std::uint32_t kBefehlVeranstaltungen = 30146;
-inline constexpr std::uint32_t kBefehlVtrUebersicht = 30079;
 
 // Beginning, ending, absences, substitutions and events (not the overview,
 // which opens as an overview of saved views).

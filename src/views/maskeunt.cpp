@@ -10,6 +10,7 @@
 #include <numeric>
 #include <utility>
 
+#include "base/elementbefehle.h"
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "base/winstil.h"
@@ -606,8 +607,11 @@ void CMaskeUnt::Navigieren(int richtung, int schritt)
 
 void CMaskeUnt::Befehl(int id)
 {
-    // 30003 previous, 30002 next, 30000 first, 30001 last element.
-    Navigieren(0, id == 30003 ? -1 : id == 30002 ? 1 : id == 30000 ? 0 : 999);
+    // The element commands: previous, next, first, last element.
+    Navigieren(0, id == befehl::kVorherigesElement ? -1
+                  : id == befehl::kNaechstesElement ? 1
+                  : id == befehl::kErstesElement    ? 0
+                                                    : 999);
 }
 
 void CMaskeUnt::SetEinstellungen(bool woche, bool vererbte, bool summenzeile)

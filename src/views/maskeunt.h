@@ -149,7 +149,7 @@ public:
     // was written.
     int SaveUnt(int flags);
     void ShowElement(CElement* element, int richtung, int refresh) override;
-    // The element keys and the commands 30000 to 30003 show the neighbour,
+    // The element keys and the element commands show the neighbour,
     // first or last element of the kind (deleted ones left out), the list
     // built anew for it.
     void Navigieren(int richtung, int schritt) override;

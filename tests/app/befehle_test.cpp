@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
+#include "app/appmodul.h"
+#include "app/dbbefehle.h"
+#include "app/difbefehle.h"
 #include "document/befehle.h"
 #include "app/menues.h"
 #include "app/menuebaum.h"
@@ -11,7 +15,12 @@
 #include "app/kernmodule.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
+#include "interfaces/austria/austriabefehle.h"
+#include "interfaces/estat/estatbefehle.h"
+#include "interfaces/germany/germanybefehle.h"
+#include "interfaces/other/otherbefehle.h"
 #include "planning/planningbefehle.h"
+#include "publishing/publishingbefehle.h"
 
 namespace {
 
@@ -43,10 +52,10 @@ TEST(Befehlstabelle, RowsAreOrderedWithoutOverlapAndFoundByAnyNumberOfTheirRange
     for (std::size_t i = 1; i < tabelle.size(); ++i) EXPECT_GT(tabelle[i].id, tabelle[i - 1].idBis);
     ASSERT_NE(FindeBefehl(70), nullptr);
     EXPECT_EQ(FindeBefehl(70)->id, 61);
-    EXPECT_EQ(FindeBefehl(35270)->id, 35265);
+    EXPECT_EQ(FindeBefehl(35270)->id, befehl::kFensterSatzErster);
     EXPECT_EQ(FindeBefehl(90), nullptr);
-    ASSERT_NE(FindeBefehl(30081), nullptr);  // the Light-only item without handler
-    EXPECT_TRUE(FindeBefehl(30081)->ohneHandler);
+    ASSERT_NE(FindeBefehl(befehl::kUpisRapLight), nullptr);  // the Light-only item without handler
+    EXPECT_TRUE(FindeBefehl(befehl::kUpisRapLight)->ohneHandler);
     ASSERT_NE(FindeBefehl(35191), nullptr);
     EXPECT_EQ(FindeBefehl(35191)->aliasVon, 30014);
     EXPECT_EQ(FindeBefehl(35309)->aliasVon, 35256);
@@ -62,23 +71,23 @@ TEST(Befehlstabelle, RowsCarryTheirTextFlagsGroupRightAndGuards) {
         int waechterRecht;
     };
     const Fall faelle[] = {
-        {30036, 8006, kData | kNoRo | kIdle, 2, 222, 0, 0},
-        {57665, 8013, 0, 2, 0, 0, 0},
+        {befehl::kSpeichern, 8006, kData | kNoRo | kIdle, 2, 222, 0, 0},
+        {befehl::kBeenden, 8013, 0, 2, 0, 0, 0},
         {30025, -1602008, kData | kNoSubst, 15, 235, kR, 235},
-        {30021, 16016, kData | kNoRo | kNoSubst | kNoMin | kIdle, 15, 234, kM | kR, 234},
+        {befehl::kOptimierung, 16016, kData | kNoRo | kNoSubst | kNoMin | kIdle, 15, 234, kM | kR, 234},
         {30287, 11633, kData | kNoRo | kNoSubst | kNoMin | kIdle, 15, 234, kR, 14},
         {30023, 8104, kData | kNoMin, 15, 234, kR, 12},
         {30072, 16302, kData | kNoSubst, 20, 245, kG | kX | kR, 245},
         {30120, 11546, kData | kNoRo | kNoSubst | kNoMin | kIdle | kStud, 22, 251, kH | kR, 251},
-        {30223, 49618, kData, 11, 225, 0, 0},
+        {befehl::kDifImportLehrbefaehigung, 49618, kData, 11, 225, 0, 0},
         {30160, 16126, kData | kNoRo, 15, 244, 0, 0},
-        {30172, 40627, kData | kLineById, 5, 225, 0, 0},
-        {30301, 11628, kData | kDb, 2, 0, 0, 0},
-        {30084, 8115, kData | kChild | kIdle, 24, 0, 0, 0},
-        {57643, 8011, kData | kUndo, 0, 0, 0, 0},
-        {30155, -1900003, kData, 17, 0, 0, 0},
-        {57607, 0, 0, 2, 239, 0, 0},
-        {30047, 16150, kData, 11, 225, kG, 0},
+        {befehl::kEStat, 40627, kData | kLineById, 5, 225, 0, 0},
+        {befehl::kDbLogout, 11628, kData | kDb, 2, 0, 0, 0},
+        {befehl::kAlleFensterSchliessen, 8115, kData | kChild | kIdle, 24, 0, 0, 0},
+        {befehl::kRueckgaengig, 8011, kData | kUndo, 0, 0, 0, 0},
+        {befehl::kLightModus, -1900003, kData, 17, 0, 0, 0},
+        {befehl::kDrucken, 0, 0, 2, 239, 0, 0},
+        {befehl::kDifExportAbteilungen, 16150, kData, 11, 225, kG, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.id);
@@ -94,10 +103,10 @@ TEST(Befehlstabelle, RowsCarryTheirTextFlagsGroupRightAndGuards) {
 }
 
 TEST(Hauptmenue, EveryItemHasARowWhoseGroupIsItsPopupsUnlessNamedOtherwise) {
-    const std::set<int> eigeneGruppe{30223, 30226, 30228, 30181, 30230, 30193, 30253, 30206, 30160,
-                                     30258, 30260, 30301, 30309, 30310, 30311, 30290,
+    const std::set<int> eigeneGruppe{befehl::kDifImportLehrbefaehigung, befehl::kDifExportFerien, befehl::kDifExportUnterrichtsfolgen, befehl::kDifExportKlausuren, befehl::kDifImportKlausuren, befehl::kDifImportUnterrichtsfolge, 30253, 30206, 30160,
+                                     befehl::kDbLogin, befehl::kDbModellSchreiben, befehl::kDbLogout, befehl::kAngemeldeteBenutzer, befehl::kBenutzergruppen, befehl::kBenutzer, 30290,
                                      30151, 30093,   // these two stand in two popups
-                                     57643, 57644};  // labelled without an access key
+                                     befehl::kRueckgaengig, befehl::kWiederholen};  // labelled without an access key
     for (const auto& [id, gruppe] : Punkte(menue::kVoll)) {
         SCOPED_TRACE(id);
         const SBefehl* b = FindeBefehl(id);
@@ -112,11 +121,11 @@ TEST(Hauptmenue, LightMenuHoldsOnlyItemsOfTheFullMenuBesidesItsOwnTwo) {
     std::set<int> voll;
     for (const auto& p : Punkte(menue::kVoll)) voll.insert(p.first);
     for (const auto& [id, gruppe] : Punkte(menue::kLight)) {
-        if (id != 30081 && id != befehl::kLightModus) {
+        if (id != befehl::kUpisRapLight && id != befehl::kLightModus) {
             EXPECT_TRUE(voll.contains(id)) << id;
         }
     }
-    EXPECT_FALSE(voll.contains(30081));
+    EXPECT_FALSE(voll.contains(befehl::kUpisRapLight));
     EXPECT_TRUE(Hauptmenue(1).empty());
 }
 
@@ -163,9 +172,9 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     };
     const SWarten offen[] = {
         {30189, 30189, "too thin: the teacher assignment"},
-        {30285, 30285, "too thin: substitution messages by mail"},
-        {57667, 57667, "help content"},
-        {57669, 57671, "help content"},
+        {befehl::kVertretungenMailen, befehl::kVertretungenMailen, "too thin: substitution messages by mail"},
+        {befehl::kHilfethemen, befehl::kHilfethemen, "help content"},
+        {befehl::kHilfeErster, befehl::kHilfeLetzter, "help content"},
     };
     std::set<int> erwartet;
     for (const SWarten& w : offen) {
@@ -179,9 +188,9 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     // Substitution planning, the grid commands, the printer set-up and the
     // stored plans are built.
     for (const int id : {30095, 30085, 30113, 30076, 30078, 30079, 30146, 30160, 30253, 35203, 18205, 35256, 35257,
-                         35310, 57606, 30165, 35302, 30268, 30277, 30022, 57600, 30036, 30084, 30106, 30021,
-                         30258, 30260, 30301, 30161, 30239, 30124, 30122, 30182, 30250, 30237, 30066, 30069, 30101,
-                         30070, 30233, 30243, 30248})
+                         35310, befehl::kDruckereinrichtung, 30165, 35302, 30268, 30277, 30022, befehl::kNeu, befehl::kSpeichern, befehl::kAlleFensterSchliessen, befehl::kAenderungsListe, befehl::kOptimierung,
+                         befehl::kDbLogin, befehl::kDbModellSchreiben, befehl::kDbLogout, befehl::kSchuldatentransfer, befehl::kMagellan, befehl::kMdlAbrechnung, befehl::kPdak, befehl::kJanos, befehl::kZeus, befehl::kSice, befehl::kBromcom, befehl::kSims, befehl::kPhoenix,
+                         befehl::kIstAnbindung, befehl::kSuedtirolSollplan, befehl::kEscada, befehl::kMagister})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
 }
@@ -194,16 +203,23 @@ TEST(Hauptmenue, BothMenusAndEveryRowStandAsRecorded) {
 }
 
 // The program's path: the modules, loaded into an empty register, hand over
-// their records, and the menus and rows come out the same; unloaded, their
-// commands are gone.
+// their records (the shell's last), and the menus and rows come out the
+// same; unloaded, their commands are gone.
 TEST(Hauptmenue, TheModulesRecordsGiveTheSameMenusAndGoWithThem) {
     CDienstRegister& dienste = TheDienste();
     dienste.Zuruecksetzen(CDienstRegister::CStand{});
     ASSERT_EQ(FindeBefehl(befehl::kTotalDiagnose), nullptr);
+    ASSERT_EQ(FindeBefehl(befehl::kSpeichern), nullptr);
+    CDbShell dbShell;
     {
         CModulListe liste(dienste);
         liste.Laden(KernModule());
+        liste.Laden(std::make_unique<CAppModul>(dbShell, [] {}, [] {}));
         EXPECT_EQ(MenueBaumText(), kMenueBaumErwartet);
     }
-    EXPECT_EQ(FindeBefehl(befehl::kTotalDiagnose), nullptr);
+    // The countries' interface commands as well, whose records their
+    // folders' modules hand over.
+    for (const int id : {befehl::kTotalDiagnose, befehl::kBayernDedUD, befehl::kSice, befehl::kSchueSta, befehl::kEStat})
+        EXPECT_EQ(FindeBefehl(id), nullptr) << id;
+    EXPECT_EQ(FindeBefehl(befehl::kSpeichern), nullptr);
 }

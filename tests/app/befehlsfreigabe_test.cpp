@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/dbbefehle.h"
+#include "app/difbefehle.h"
 #include "document/befehle.h"
 #include "document/befehlsfreigabe.h"
 #include "app/befehlsfreigabe_lage.h"
 #include "document/menuetextgruppe.h"
 #include "document/hdoc.h"
+#include "interfaces/austria/austriabefehle.h"
 
 namespace {
 
@@ -83,11 +86,11 @@ TEST_F(Freigabe, EachConditionFlagDisablesItsItems) {
         bool wert;
     };
     const Fall faelle[] = {
-        {30036, &SBefehlsLage::datenGeladen, false},   {30036, &SBefehlsLage::nurLesen, true},
-        {30036, &SBefehlsLage::optimierung, true},     {30036, &SBefehlsLage::kursOptimierung, true},
+        {befehl::kSpeichern, &SBefehlsLage::datenGeladen, false},   {befehl::kSpeichern, &SBefehlsLage::nurLesen, true},
+        {befehl::kSpeichern, &SBefehlsLage::optimierung, true},     {befehl::kSpeichern, &SBefehlsLage::kursOptimierung, true},
         {30184, &SBefehlsLage::minutenModus, true},    {30184, &SBefehlsLage::vertretungsModus, true},
-        {57651, &SBefehlsLage::kindAktiv, false},      {30128, &SBefehlsLage::studentenDa, false},
-        {57643, &SBefehlsLage::aenderungenDa, false},  {30007, &SBefehlsLage::leseFehler, true},
+        {befehl::kFensterUntereinander, &SBefehlsLage::kindAktiv, false},      {befehl::kDifExportKurswahl, &SBefehlsLage::studentenDa, false},
+        {befehl::kRueckgaengig, &SBefehlsLage::aenderungenDa, false},  {30007, &SBefehlsLage::leseFehler, true},
         {30007, &SBefehlsLage::periodenWechsel, true}, {30007, &SBefehlsLage::dokumentDa, false},
     };
     for (const Fall& f : faelle) {
@@ -115,7 +118,7 @@ TEST_F(Freigabe, EveryItemIsDisabledWhileAFileIsRead) {
 }
 
 TEST_F(Freigabe, AnItemWithoutHandlerStaysDisabledWithItsOwnText) {
-    const SBefehlsAnzeige a = freigabe.Aktualisieren(30081, Geladen());
+    const SBefehlsAnzeige a = freigabe.Aktualisieren(befehl::kUpisRapLight, Geladen());
     EXPECT_FALSE(a.enabled);
     EXPECT_FALSE(a.text.has_value());
 }
@@ -127,10 +130,10 @@ TEST_F(Freigabe, RightsCountOnlyInDatabaseMode) {
         gefragt.emplace_back(recht, sub);
         return false;
     };
-    EXPECT_TRUE(freigabe.Aktualisieren(30036, lage).enabled);
+    EXPECT_TRUE(freigabe.Aktualisieren(befehl::kSpeichern, lage).enabled);
     EXPECT_TRUE(gefragt.empty());
     lage.datenbankModus = true;
-    EXPECT_FALSE(freigabe.Aktualisieren(30036, lage).enabled);
+    EXPECT_FALSE(freigabe.Aktualisieren(befehl::kSpeichern, lage).enabled);
     ASSERT_EQ(gefragt.size(), 1u);
     EXPECT_EQ(gefragt[0], std::make_pair(222, 0));
     // The right pair (0, 0) is never asked.
@@ -140,32 +143,32 @@ TEST_F(Freigabe, RightsCountOnlyInDatabaseMode) {
 
 TEST_F(Freigabe, LogoutOnlyInDatabaseModeWithData) {
     SBefehlsLage lage = Geladen();
-    EXPECT_FALSE(freigabe.Aktualisieren(30301, lage).enabled);
+    EXPECT_FALSE(freigabe.Aktualisieren(befehl::kDbLogout, lage).enabled);
     lage.datenbankModus = true;
     // Logout waits for the database layer, whose commands are not built yet.
-    EXPECT_EQ(freigabe.Aktualisieren(30301, lage).enabled, !IstBefehlOffen(30301));
-    EXPECT_TRUE(freigabe.Aktualisieren(30309, lage).enabled);
+    EXPECT_EQ(freigabe.Aktualisieren(befehl::kDbLogout, lage).enabled, !IstBefehlOffen(befehl::kDbLogout));
+    EXPECT_TRUE(freigabe.Aktualisieren(befehl::kAngemeldeteBenutzer, lage).enabled);
     lage.datenGeladen = false;
-    EXPECT_FALSE(freigabe.Aktualisieren(30309, lage).enabled);
+    EXPECT_FALSE(freigabe.Aktualisieren(befehl::kAngemeldeteBenutzer, lage).enabled);
 }
 
 TEST_F(Freigabe, TextsFollowTheModeThePopupAndTheShortcut) {
     SBefehlsLage lage = Geladen();
-    EXPECT_EQ(freigabe.Aktualisieren(30036, lage).text.value_or(""), "&Daten speichern\tStrg+S");
+    EXPECT_EQ(freigabe.Aktualisieren(befehl::kSpeichern, lage).text.value_or(""), "&Daten speichern\tStrg+S");
     EXPECT_EQ(OhneUnd(freigabe.Aktualisieren(befehl::kFormate, lage).text), "Stundenplan/Eingabeformat");
-    const std::vector<int> berichte{30152, 30151};
-    const std::vector<int> einstellungen{30020, 30019, 30151};
-    EXPECT_NE(freigabe.Aktualisieren(30151, lage, {berichte, {}}).text.value_or("").find("instellungen"),
+    const std::vector<int> berichte{befehl::kListenAuswahl, befehl::kBerichteEinstellungen};
+    const std::vector<int> einstellungen{befehl::kZeitraster, 30019, befehl::kBerichteEinstellungen};
+    EXPECT_NE(freigabe.Aktualisieren(befehl::kBerichteEinstellungen, lage, {berichte, {}}).text.value_or("").find("instellungen"),
               std::string::npos);
-    EXPECT_NE(freigabe.Aktualisieren(30151, lage, {einstellungen, {}}).text.value_or("").find("Druck"),
+    EXPECT_NE(freigabe.Aktualisieren(befehl::kBerichteEinstellungen, lage, {einstellungen, {}}).text.value_or("").find("Druck"),
               std::string::npos);
     lage.lightModus = true;
     EXPECT_EQ(OhneUnd(freigabe.Aktualisieren(befehl::kFormate, lage).text), "Stundenplanformat");
-    EXPECT_NE(freigabe.Aktualisieren(30151, lage, {berichte, {}}).text.value_or("").find("Druck"),
+    EXPECT_NE(freigabe.Aktualisieren(befehl::kBerichteEinstellungen, lage, {berichte, {}}).text.value_or("").find("Druck"),
               std::string::npos);
     // Without the text table only the state is set.
     lage.sprachtabelle = false;
-    EXPECT_FALSE(freigabe.Aktualisieren(30036, lage).text);
+    EXPECT_FALSE(freigabe.Aktualisieren(befehl::kSpeichern, lage).text);
 }
 
 TEST_F(Freigabe, LightModeItemIsCheckedInLightMode) {
@@ -182,11 +185,11 @@ TEST_F(Freigabe, ToolbarTogglesAreCheckedWhileTheBarShows) {
     SBefehlsLage lage;
     lage.leisteSichtbar = [](int id) { return id == 59474 || id == befehl::kStatusleiste; };
     EXPECT_FALSE(freigabe.Aktualisieren(59474, lage).enabled);
-    EXPECT_TRUE(freigabe.Aktualisieren(59473, lage).enabled);
+    EXPECT_TRUE(freigabe.Aktualisieren(befehl::kModulleisteErste, lage).enabled);
     lage.vertretungsModus = true;
     EXPECT_TRUE(freigabe.Aktualisieren(59474, lage).enabled);
     EXPECT_TRUE(freigabe.Aktualisieren(59474, lage).checked);
-    EXPECT_FALSE(freigabe.Aktualisieren(59473, lage).enabled);
+    EXPECT_FALSE(freigabe.Aktualisieren(befehl::kModulleisteErste, lage).enabled);
     const SBefehlsAnzeige status = freigabe.Aktualisieren(befehl::kStatusleiste, lage);
     EXPECT_TRUE(status.enabled);
     EXPECT_TRUE(status.checked);
@@ -208,12 +211,12 @@ TEST_F(Freigabe, DynamicEntriesKeepTheirNameAndGetAKey) {
 
 TEST_F(Freigabe, AustrianReportsOnlyForTheirSchoolType) {
     SBefehlsLage lage = Geladen();
-    SBefehlsAnzeige a = freigabe.Aktualisieren(30123, lage);
+    SBefehlsAnzeige a = freigabe.Aktualisieren(befehl::kUpisRap, lage);
     EXPECT_FALSE(a.enabled);
     EXPECT_TRUE(a.text);
     lage.schulart = 1;
-    a = freigabe.Aktualisieren(30123, lage);
-    EXPECT_EQ(a.enabled, !IstBefehlOffen(30123));
+    a = freigabe.Aktualisieren(befehl::kUpisRap, lage);
+    EXPECT_EQ(a.enabled, !IstBefehlOffen(befehl::kUpisRap));
 }
 
 TEST_F(Freigabe, ScreenSetButtonsShowTheirSetsName) {
@@ -229,13 +232,13 @@ TEST_F(Freigabe, ScreenSetButtonsShowTheirSetsName) {
 
 TEST_F(Freigabe, OpeningPopupsLabelsItemsWithoutHandler) {
     SBefehlsLage lage = Geladen();
-    const std::vector<int> datei{57600, 57601};
+    const std::vector<int> datei{befehl::kNeu, befehl::kOeffnen};
     const auto texte = freigabe.PopupTexte(datei, lage);
     ASSERT_EQ(texte.size(), 2u);
     EXPECT_EQ(texte[0].first, befehl::kSeitenansicht);
     EXPECT_NE(texte[0].second.find("\tStrg+W"), std::string::npos);
     EXPECT_NE(texte[1].second.find("\tStrg+P"), std::string::npos);
-    const std::vector<int> fenster{30112, 0, 57650};
+    const std::vector<int> fenster{befehl::kFensterGruppen, 0, befehl::kFensterUeberlappend};
     const auto f = freigabe.PopupTexte(fenster, lage);
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].first, befehl::kAlleFensterSchliessen);
@@ -246,26 +249,26 @@ TEST_F(Freigabe, CommandsOfMissingSubsystemsStayDisabled) {
     ASSERT_TRUE(IstBefehlOffen(30189));
     EXPECT_FALSE(freigabe.Aktualisieren(30189, lage).enabled);
     EXPECT_TRUE(freigabe.Aktualisieren(30189, lage).text);
-    EXPECT_FALSE(freigabe.Aktualisieren(30081, lage).enabled);
+    EXPECT_FALSE(freigabe.Aktualisieren(befehl::kUpisRapLight, lage).enabled);
 }
 
 TEST(BefehlsLage, FollowsTheCurrentDocument) {
     ASSERT_EQ(CHDoc::GetAktuell(), nullptr);
     CMenuTextCache cache;
     const CBefehlsFreigabe freigabe(cache);
-    EXPECT_FALSE(freigabe.Aktualisieren(30036, BefehlsLageVomDokument()).enabled);
+    EXPECT_FALSE(freigabe.Aktualisieren(befehl::kSpeichern, BefehlsLageVomDokument()).enabled);
     EXPECT_TRUE(freigabe.Aktualisieren(befehl::kOeffnen, BefehlsLageVomDokument()).enabled);
     {
         CHDoc doc;
-        EXPECT_TRUE(freigabe.Aktualisieren(30036, BefehlsLageVomDokument()).enabled);
+        EXPECT_TRUE(freigabe.Aktualisieren(befehl::kSpeichern, BefehlsLageVomDokument()).enabled);
         doc.SetNurLesen(true);
-        EXPECT_FALSE(freigabe.Aktualisieren(30036, BefehlsLageVomDokument()).enabled);
+        EXPECT_FALSE(freigabe.Aktualisieren(befehl::kSpeichern, BefehlsLageVomDokument()).enabled);
         doc.SetNurLesen(false);
         doc.SetLoading(true);
         EXPECT_FALSE(freigabe.Aktualisieren(befehl::kBeenden, BefehlsLageVomDokument()).enabled);
         doc.SetLoading(false);
         doc.SetLeseFehler(true);
-        EXPECT_FALSE(freigabe.Aktualisieren(30036, BefehlsLageVomDokument()).enabled);
+        EXPECT_FALSE(freigabe.Aktualisieren(befehl::kSpeichern, BefehlsLageVomDokument()).enabled);
     }
     EXPECT_EQ(CHDoc::GetAktuell(), nullptr);
 }

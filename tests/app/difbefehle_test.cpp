@@ -20,18 +20,18 @@ TEST(DifBefehle, EachCommandNamesItsFileAndCaption)
         const char* titel;
     };
     const Fall faelle[] = {
-        {30041, "KVU003.TXT", "Export DIF-Datei Klassen"},
-        {30043, "KVU005.TXT", "Export DIF-Datei Räume"},
-        {30044, "KVU006.TXT", "Export DIF-Datei Fächer"},
-        {30045, "KVU002.TXT", "Export DIF-Datei Unterricht"},
-        {30046, "KVU001.TXT", "Export DIF-Datei Stundenplan"},
-        {30047, "KVU007.TXT", "Export DIF-Datei Abteilungen"},
-        {30049, "KVU009.TXT", "Export DIF-Datei Pausenaufsichten"},
-        {30050, "KVU003.TXT", "Import DIF-Datei Klassen"},
-        {30052, "KVU005.TXT", "Import DIF-Datei Räume"},
-        {30053, "KVU006.TXT", "Import DIF-Datei Fächer"},
-        {30054, "KVU002.TXT", "Import DIF-Datei Unterricht"},
-        {30055, "KVU007.TXT", "Import DIF-Datei Abteilungen"},
+        {befehl::kDifExportKlassen, "KVU003.TXT", "Export DIF-Datei Klassen"},
+        {befehl::kDifExportRaeume, "KVU005.TXT", "Export DIF-Datei Räume"},
+        {befehl::kDifExportFaecher, "KVU006.TXT", "Export DIF-Datei Fächer"},
+        {befehl::kDifExportUnterricht, "KVU002.TXT", "Export DIF-Datei Unterricht"},
+        {befehl::kDifExportStundenplan, "KVU001.TXT", "Export DIF-Datei Stundenplan"},
+        {befehl::kDifExportAbteilungen, "KVU007.TXT", "Export DIF-Datei Abteilungen"},
+        {befehl::kDifExportPausenaufsichten, "KVU009.TXT", "Export DIF-Datei Pausenaufsichten"},
+        {befehl::kDifImportKlassen, "KVU003.TXT", "Import DIF-Datei Klassen"},
+        {befehl::kDifImportRaeume, "KVU005.TXT", "Import DIF-Datei Räume"},
+        {befehl::kDifImportFaecher, "KVU006.TXT", "Import DIF-Datei Fächer"},
+        {befehl::kDifImportUnterricht, "KVU002.TXT", "Import DIF-Datei Unterricht"},
+        {befehl::kDifImportAbteilungen, "KVU007.TXT", "Import DIF-Datei Abteilungen"},
     };
     ASSERT_EQ(DifBefehle().size(), std::size(faelle));
     for (const Fall& f : faelle) {
@@ -43,13 +43,13 @@ TEST(DifBefehle, EachCommandNamesItsFileAndCaption)
         EXPECT_FALSE(IstBefehlOffen(f.befehl));
     }
     // Of the imports only the departments wait while an optimisation runs.
-    for (const int befehl : {30050, 30052, 30053, 30054, 30055}) {
+    for (const int befehl : {befehl::kDifImportKlassen, befehl::kDifImportRaeume, befehl::kDifImportFaecher, befehl::kDifImportUnterricht, befehl::kDifImportAbteilungen}) {
         const SBefehl* zeile = FindeBefehl(befehl);
         ASSERT_NE(zeile, nullptr);
-        EXPECT_EQ((zeile->waechter & befehl::kG) != 0, befehl == 30055) << befehl;
+        EXPECT_EQ((zeile->waechter & befehl::kG) != 0, befehl == befehl::kDifImportAbteilungen) << befehl;
     }
     // Teachers and teaching qualifications belong to the generic interface.
-    for (const int befehl : {30042, 30048, 30051}) {
+    for (const int befehl : {befehl::kDifExportLehrer, befehl::kDifExportLehrbefaehigung, befehl::kDifImportLehrer}) {
         EXPECT_EQ(FindDifBefehl(befehl), nullptr);
         EXPECT_FALSE(IstBefehlOffen(befehl));
     }
@@ -59,11 +59,11 @@ TEST(DifBefehle, TheFileDialogStartsInTheDifFolderWithTheDefaultName)
 {
     CDateiDialogAntwort dialog;
     CVorlagenTestUmfeld umfeld{"difbefehle", &dialog};
-    const CDateiAuswahl ohneOrdner = DifDateiAuswahl(*FindDifBefehl(30041));
+    const CDateiAuswahl ohneOrdner = DifDateiAuswahl(*FindDifBefehl(befehl::kDifExportKlassen));
     EXPECT_TRUE(ohneOrdner.startOrdner.empty());
 
     umfeld.app->WriteSettingString("Dateiablage", "dif", "/schule/dif", 1);
-    const CDateiAuswahl exportDatei = DifDateiAuswahl(*FindDifBefehl(30041));
+    const CDateiAuswahl exportDatei = DifDateiAuswahl(*FindDifBefehl(befehl::kDifExportKlassen));
     EXPECT_FALSE(exportDatei.oeffnen);
     EXPECT_EQ(exportDatei.titel, "Export DIF-Datei Klassen");
     EXPECT_EQ(exportDatei.dateiName, "KVU003.TXT");
@@ -73,7 +73,7 @@ TEST(DifBefehle, TheFileDialogStartsInTheDifFolderWithTheDefaultName)
     EXPECT_EQ(exportDatei.flags, kOfnUeberschreibenFragen | kOfnPfadMussExistieren | kOfnNurLesenVerbergen);
     EXPECT_EQ(exportDatei.startOrdner, std::filesystem::path("/schule/dif"));
 
-    const CDateiAuswahl importDatei = DifDateiAuswahl(*FindDifBefehl(30054));
+    const CDateiAuswahl importDatei = DifDateiAuswahl(*FindDifBefehl(befehl::kDifImportUnterricht));
     EXPECT_TRUE(importDatei.oeffnen);
     EXPECT_EQ(importDatei.dateiName, "KVU002.TXT");
     EXPECT_EQ(importDatei.flags, kOfnDateiMussExistieren | kOfnPfadMussExistieren | kOfnNurLesenVerbergen);

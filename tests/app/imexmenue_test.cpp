@@ -10,6 +10,9 @@
 #include "app/imexmenue.h"
 #include "app/menues.h"
 #include "base/texttabelle.h"
+#include "interfaces/austria/austriabefehle.h"
+#include "interfaces/germany/germanybefehle.h"
+#include "interfaces/other/otherbefehle.h"
 
 namespace {
 
@@ -40,16 +43,16 @@ TEST(ImExMenue, TheTableHolds46RowsWithOneSeparatorAndEveryCommandHasBothTexts)
         EXPECT_FALSE(Text(z.befehl, 3).empty()) << z.befehl;
     }
     EXPECT_EQ(trenner, 1);
-    EXPECT_EQ(Text(30123, 1), "AT Schul&org. u. Lehrfächerv.");
-    EXPECT_EQ(Text(30067, 3), "Bayern &DedUD");
+    EXPECT_EQ(Text(befehl::kUpisRap, 1), "AT Schul&org. u. Lehrfächerv.");
+    EXPECT_EQ(Text(befehl::kBayernDedUD, 3), "Bayern &DedUD");
 }
 
 TEST(ImExMenue, ModeFourForAGermanSchoolGivesTheEighteenGermanItemsWithoutPrefix)
 {
     const std::vector<SImExMenuPunkt> punkte = BuildImExMenu(imexmenue::kNurLand, false, "DE");
     ASSERT_EQ(punkte.size(), 18U);
-    EXPECT_EQ(punkte.front().befehl, 30143);
-    EXPECT_EQ(punkte.back().befehl, 30097);
+    EXPECT_EQ(punkte.front().befehl, befehl::kIbis);
+    EXPECT_EQ(punkte.back().befehl, befehl::kRheinlandPfalz);
     for (const SImExMenuPunkt& p : punkte) {
         EXPECT_FALSE(p.IstUntermenue());
         EXPECT_EQ(ImExMenuState(imexmenue::kNurLand, p.befehl), 3);
@@ -66,22 +69,22 @@ TEST(ImExMenue, ModeFourForAGermanSchoolGivesTheEighteenGermanItemsWithoutPrefix
 TEST(ImExMenue, ModeTwoGroupsTheMarkedEntriesIntoOneSubmenuPerCountry)
 {
     const std::vector<SImExMenuPunkt> punkte = BuildImExMenu(imexmenue::kProLand, false, "DE");
-    const std::vector<int> oben{0, 30194, 0, 0, 30164, 0, 30071, 30248, 30283, 0, 30121, 30102, 30233, 30070, 30178};
+    const std::vector<int> oben{0, befehl::kProEco, 0, 0, befehl::kGas, 0, befehl::kGep, befehl::kMagister, befehl::kUnio, 0, befehl::kTimetablingReturns, befehl::kDataset, befehl::kSuedtirolSollplan, befehl::kIstAnbindung, befehl::kEduMaster};
     EXPECT_EQ(Befehle(punkte), oben);
     std::vector<std::string> titel;
     for (const SImExMenuPunkt& p : punkte) {
         if (p.IstUntermenue()) titel.push_back(LinguaText(p.titelText, 1));
     }
     EXPECT_EQ(titel, (std::vector<std::string>{"Österreich", "Schweiz", "Deutschland", "Spanien", "Großbritannien"}));
-    EXPECT_EQ(Befehle(punkte[0].kinder), (std::vector<int>{30123, 30124, 30126, 0, 30182, 30122, 30110, 30250}));
+    EXPECT_EQ(Befehle(punkte[0].kinder), (std::vector<int>{befehl::kUpisRap, befehl::kMdlAbrechnung, befehl::kFremdlehrerMdl, 0, befehl::kJanos, befehl::kPdak, befehl::kSchueSta, befehl::kZeus}));
     EXPECT_TRUE(punkte[0].kinder[3].IstTrenner());
     EXPECT_EQ(punkte[3].kinder.size(), 18U);
-    EXPECT_EQ(ImExMenuState(imexmenue::kProLand, 30123), 3);
-    EXPECT_EQ(ImExMenuState(imexmenue::kProLand, 30194), 1);
-    EXPECT_EQ(ImExMenuState(imexmenue::kProLand, 30040), 1);
+    EXPECT_EQ(ImExMenuState(imexmenue::kProLand, befehl::kUpisRap), 3);
+    EXPECT_EQ(ImExMenuState(imexmenue::kProLand, befehl::kProEco), 1);
+    EXPECT_EQ(ImExMenuState(imexmenue::kProLand, befehl::kExportAltFormat), 1);
     // Any other mode is arranged as 2 with the long texts.
     EXPECT_EQ(Befehle(BuildImExMenu(7, false, "DE")), oben);
-    EXPECT_EQ(ImExMenuState(7, 30123), 1);
+    EXPECT_EQ(ImExMenuState(7, befehl::kUpisRap), 1);
 }
 
 TEST(ImExMenue, ModeOneListsEveryCommandWithoutTheSeparatorAndLightKeepsItsOwn)
@@ -89,13 +92,13 @@ TEST(ImExMenue, ModeOneListsEveryCommandWithoutTheSeparatorAndLightKeepsItsOwn)
     const std::vector<SImExMenuPunkt> alle = BuildImExMenu(imexmenue::kAlle, false, "AT");
     EXPECT_EQ(alle.size(), 45U);
     for (const SImExMenuPunkt& p : alle) EXPECT_GT(p.befehl, 0);
-    EXPECT_EQ(ImExMenuState(imexmenue::kAlle, 30123), 1);
+    EXPECT_EQ(ImExMenuState(imexmenue::kAlle, befehl::kUpisRap), 1);
 
     EXPECT_EQ(BuildImExMenu(imexmenue::kAlle, true, "AT").size(), 22U);
     const std::vector<SImExMenuPunkt> light = BuildImExMenu(imexmenue::kProLand, true, "AT");
     ASSERT_TRUE(light.front().IstUntermenue());
-    EXPECT_EQ(Befehle(light.front().kinder), (std::vector<int>{30124, 0, 30182, 30122, 30110, 30250}));
-    EXPECT_EQ(Befehle(BuildImExMenu(imexmenue::kNurLand, true, "DE")), (std::vector<int>{30067, 30068, 30082}));
+    EXPECT_EQ(Befehle(light.front().kinder), (std::vector<int>{befehl::kMdlAbrechnung, 0, befehl::kJanos, befehl::kPdak, befehl::kSchueSta, befehl::kZeus}));
+    EXPECT_EQ(Befehle(BuildImExMenu(imexmenue::kNurLand, true, "DE")), (std::vector<int>{befehl::kBayernDedUD, befehl::kHessenLusd, befehl::kNiedersachsenStabil}));
 }
 
 TEST(ImExMenue, TheHeadEndsWithTheSeparatorBeforeTheInterfaces)

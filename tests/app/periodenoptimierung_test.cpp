@@ -130,7 +130,7 @@ TEST_F(PeriodenOptTest, CancelOrNothingChosenRunsNothing)
 
 TEST(PeriodenBefehleTest, EnabledByTheNumberOfPeriods)
 {
-    for (const int id : {30111, 30266, 30280}) EXPECT_FALSE(IstBefehlOffen(id)) << id;
+    for (const int id : {befehl::kJahresPeriodenPlanung, befehl::kMehrperiodenOptimierung, befehl::kSchwerpunktBildung}) EXPECT_FALSE(IstBefehlOffen(id)) << id;
     CMenuTextCache cache;
     const CBefehlsFreigabe freigabe(cache);
     SBefehlsLage lage;
@@ -138,9 +138,9 @@ TEST(PeriodenBefehleTest, EnabledByTheNumberOfPeriods)
     lage.dokumentDa = true;
     for (const bool mehrere : {false, true}) {
         lage.mehrerePerioden = mehrere;
-        EXPECT_TRUE(freigabe.Aktualisieren(30111, lage).enabled);
-        EXPECT_EQ(freigabe.Aktualisieren(30280, lage).enabled, !mehrere);
-        EXPECT_EQ(freigabe.Aktualisieren(30266, lage).enabled, mehrere);
+        EXPECT_TRUE(freigabe.Aktualisieren(befehl::kJahresPeriodenPlanung, lage).enabled);
+        EXPECT_EQ(freigabe.Aktualisieren(befehl::kSchwerpunktBildung, lage).enabled, !mehrere);
+        EXPECT_EQ(freigabe.Aktualisieren(befehl::kMehrperiodenOptimierung, lage).enabled, mehrere);
     }
 }
 

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/dbbefehle.h"
+#include "app/raumoptbefehl.h"
 #include "document/befehle.h"
 #include "document/befehlsfreigabe.h"
 #include "document/befehlsweg.h"
 #include "support/testenv.h"
+#include "calendar/calendarbefehle.h"
 
 namespace {
 
@@ -81,7 +84,7 @@ TEST(CheckCommandAllowed, ShowsTheRefusalOnlyWhenAsked) {
 }
 
 TEST(Waechter, RunInOrderAndStopAtTheFirstRefusal) {
-    SBefehl perioden = *FindeBefehl(30072);  // G, X, R 245
+    SBefehl perioden = *FindeBefehl(befehl::kPeriodenBefehl);  // G, X, R 245
     SBefehlsLage lage;
     Pruefung p;
     EXPECT_TRUE(WaechterBestehen(perioden, lage, p));
@@ -97,7 +100,7 @@ TEST(Waechter, RunInOrderAndStopAtTheFirstRefusal) {
     EXPECT_FALSE(WaechterBestehen(teil, lage, p));
     EXPECT_EQ(p.gefragt, std::vector<std::string>{"H251"});
 
-    SBefehl raum = *FindeBefehl(30030);  // G, M, R 234
+    SBefehl raum = *FindeBefehl(raumopt::kBefehl);  // G, M, R 234
     p = Pruefung{};
     p.aendern = false;
     EXPECT_FALSE(WaechterBestehen(raum, lage, p));
@@ -138,7 +141,7 @@ TEST(BefehlsWeg, GuardsEndTheCommandAndMissingSubsystemsDoNothing) {
     std::vector<int> gelaufen;
     const auto merken = [&gelaufen](int id) { gelaufen.push_back(id); };
     weg.Registrieren(30189, merken);
-    weg.Registrieren(30309, 30311, merken);
+    weg.Registrieren(befehl::kAngemeldeteBenutzer, befehl::kBenutzer, merken);
     weg.Registrieren(35256, merken);
     SBefehlsLage lage;
     Pruefung p;
@@ -146,8 +149,8 @@ TEST(BefehlsWeg, GuardsEndTheCommandAndMissingSubsystemsDoNothing) {
     EXPECT_FALSE(weg.Ausfuehren(30189, {}, lage, p));
     EXPECT_TRUE(p.gefragt.empty());
 
-    EXPECT_TRUE(weg.Ausfuehren(30310, {}, lage, p));
-    EXPECT_EQ(gelaufen, std::vector<int>{30310});
+    EXPECT_TRUE(weg.Ausfuehren(befehl::kBenutzergruppen, {}, lage, p));
+    EXPECT_EQ(gelaufen, std::vector<int>{befehl::kBenutzergruppen});
 
     // A toolbar alias runs the command it stands for.
     ASSERT_FALSE(IstBefehlOffen(35256) && !IstBefehlOffen(35309));

@@ -1,3 +1,4 @@
+#include "base/standardbefehle.h"
 #include "document/toolbarbase.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ class ToolbarTest : public ::testing::Test {
 protected:
     ToolbarTest() : datei(testenv::FreshDir("toolbar") / "toolbars.ini")
     {
-        bar.SetIdentity(59473, "TB_TEST", "Test");
+        bar.SetIdentity(befehl::kModulleisteErste, "TB_TEST", "Test");
         bar.LoadToolBar(toolbarressource::kKursplanung);
     }
 
@@ -39,7 +40,7 @@ TEST(ToolbarIds, OnlyNumbersFollowedByACommaCountAndFiftyAtMost)
     const std::vector<int> ids = GespeicherteIds(lang, 50);
     ASSERT_EQ(ids.size(), 50U);
     EXPECT_EQ(ids.back(), 50);
-    EXPECT_EQ(IdsText({30007, 0, 30021}), "30007,0,30021,");
+    EXPECT_EQ(IdsText({30007, 0, befehl::kOptimierung}), "30007,0,30021,");
 }
 
 TEST_F(ToolbarTest, SavedOrderComesFirstAndTheOtherButtonsKeepTheirOrderBehind)
@@ -58,7 +59,7 @@ TEST_F(ToolbarTest, DeletedButtonsStayDeletedAndCanBeAddedBack)
     ASSERT_EQ(bar.Buttons().front(), 30104);
     // The user removes 30166; the change makes it a deleted command.
     CToolBarBase nutzer;
-    nutzer.SetIdentity(59473, "TB_TEST", "Test");
+    nutzer.SetIdentity(befehl::kModulleisteErste, "TB_TEST", "Test");
     nutzer.LoadToolBar(toolbarressource::kKursplanung);
     std::vector<int> ohne = nutzer.Buttons();
     nutzer.MoveButton(4, 7);  // 30166 to the end
@@ -70,7 +71,7 @@ TEST_F(ToolbarTest, DeletedButtonsStayDeletedAndCanBeAddedBack)
     EXPECT_EQ(datei.GetString("TB_TEST", "DeletedIds"), "30166,");
 
     CToolBarBase wieder;
-    wieder.SetIdentity(59473, "TB_TEST", "Test");
+    wieder.SetIdentity(befehl::kModulleisteErste, "TB_TEST", "Test");
     wieder.LoadToolBar(toolbarressource::kKursplanung);
     wieder.RestoreState(datei);
     std::erase(ohne, 30166);
@@ -99,8 +100,8 @@ TEST_F(ToolbarTest, ProgramRemovalsLeaveTheListAndInsertsAreUnique)
     EXPECT_FALSE(bar.InsertButton(-1, 30169));
     EXPECT_TRUE(bar.InsertButton(30186, 0, 1));
     EXPECT_EQ(bar.Buttons()[static_cast<std::size_t>(bar.CommandToIndex(30186) + 1)], 0);
-    EXPECT_TRUE(bar.InsertButton(-1, 30021));
-    EXPECT_EQ(bar.Buttons().back(), 30021);
+    EXPECT_TRUE(bar.InsertButton(-1, befehl::kOptimierung));
+    EXPECT_EQ(bar.Buttons().back(), befehl::kOptimierung);
 }
 
 TEST_F(ToolbarTest, TheUserAddsNoButtonBeyondTheFiftyTheFileKeeps)
@@ -111,7 +112,7 @@ TEST_F(ToolbarTest, TheUserAddsNoButtonBeyondTheFiftyTheFileKeeps)
     EXPECT_FALSE(bar.InsertByUser(0, 0));
     bar.SaveState(datei);
     CToolBarBase wieder;
-    wieder.SetIdentity(59473, "TB_TEST", "Test");
+    wieder.SetIdentity(befehl::kModulleisteErste, "TB_TEST", "Test");
     wieder.LoadToolBar(toolbarressource::kKursplanung);
     wieder.RestoreState(datei);
     EXPECT_EQ(wieder.Buttons(), bar.Buttons());
@@ -136,7 +137,7 @@ TEST(Toolbar, TheCustomiseButtonCannotBeDeleted)
 {
     const CToolBarBase bar;
     EXPECT_FALSE(bar.QueryDelete(CToolBarBase::kAnpassenBefehl));
-    EXPECT_TRUE(bar.QueryDelete(30021));
+    EXPECT_TRUE(bar.QueryDelete(befehl::kOptimierung));
     CToolBarBase raster;
     raster.LoadToolBar(toolbarressource::kInfomodul);
     raster.InsertButton(-1, CToolBarBase::kAnpassenBefehl);
@@ -172,7 +173,7 @@ TEST(Toolbar, VisibilityFlagsRequireEachCondition)
 TEST(Toolbar, ButtonTextsComeFromTheTextTable)
 {
     EXPECT_EQ(CToolBarBase::GetButtonText(30000), LinguaText(6040, 1));
-    EXPECT_EQ(CToolBarBase::GetButtonText(57669), LinguaText(8083, 1));
+    EXPECT_EQ(CToolBarBase::GetButtonText(befehl::kHilfeErster), LinguaText(8083, 1));
     EXPECT_EQ(CToolBarBase::GetButtonText(12345), "");
     CToolBarBase bar;
     EXPECT_FALSE(bar.LoadToolBar(4711));
@@ -242,7 +243,7 @@ TEST(Hauptleisten, MainBarLosesButtonsByState)
     lage.modi.light = true;
     lage.landKz = "NL";
     lage.perioden = 2;
-    EXPECT_EQ(HauptleisteOhne(lage), (std::vector<int>{30284, 30106, 30112, 30113}));
+    EXPECT_EQ(HauptleisteOhne(lage), (std::vector<int>{30284, befehl::kAenderungsListe, befehl::kFensterGruppen, 30113}));
     lage.modi.vertretung = true;
     EXPECT_FALSE(PeriodenComboDa(lage));
 }
@@ -254,8 +255,8 @@ TEST(Hauptleisten, KeysAndCustomiseCommands)
     EXPECT_EQ(RahmenleisteKey("", '\0'), "TB_xx_x");
     EXPECT_EQ(BenutzerleisteKey(1), "TB_USER1");
     EXPECT_EQ(AnpassenBefehl(leiste::kErsteBenutzer + 3), 30212);
-    EXPECT_EQ(AnpassenBefehl(leiste::kAbteilungen), 30291);
-    EXPECT_EQ(AnpassenBefehl(leiste::kHauptBar), 30199);
+    EXPECT_EQ(AnpassenBefehl(leiste::kAbteilungen), befehl::kAbteilungsleisteAnpassen);
+    EXPECT_EQ(AnpassenBefehl(leiste::kHauptBar), befehl::kHauptleisteAnpassen);
 }
 
 }  // namespace

@@ -20,11 +20,13 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "app/dbbefehle.h"
 #include "document/befehle.h"
 #include "calendar/ui/fensterferien.h"
 #include "exams/ui/klausurplan_form.h"
 #include "exams/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
+#include "timetable/timetablebefehle.h"
 #include "timetable/ui/planungsrahmen.h"
 #include "calendar/ferienliste.h"
 #include "calendar/ui/ferienansicht.h"
@@ -71,6 +73,10 @@
 #include "views/maske.h"
 #include "views/ui/feldedit.h"
 #include "views/ui/grid.h"
+#include "courses/coursesbefehle.h"
+#include "planning/planningbefehle.h"
+#include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace dbaenderungen {
 
@@ -87,7 +93,7 @@ struct SStammArt {
 constexpr std::array kStammArten{
     SStammArt{"Klassen", 30007, 'K'},     SStammArt{"Lehrer", 30008, 'L'},         SStammArt{"Raeume", 30009, 'R'},
     SStammArt{"Faecher", 30018, 'F'},     SStammArt{"Studenten", 30064, 'T'},      SStammArt{"Abteilungen", 30032, 'M'},
-    SStammArt{"Gaenge", 30033, 'H'},      SStammArt{"Beschreibungen", 30035, '='}, SStammArt{"Absenzgruende", 30080, 'W'},
+    SStammArt{"Gaenge", 30033, 'H'},      SStammArt{"Beschreibungen", 30035, '='}, SStammArt{"Absenzgruende", befehl::kAbsenzgruende, 'W'},
 };
 
 constexpr int kFeldLangname = 12018;
@@ -281,7 +287,7 @@ TEST_P(DbAenderungen, ATimeRequestTypedIntoItsWindowReachesTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kLehrerFenster = 30008;
+    constexpr int kLehrerFenster = befehl::kStammLehrer;
     constexpr int kZeitwuensche = 32022;
     CElement* lehrer = ErstesElement('L');
     ASSERT_NE(lehrer, nullptr);
@@ -465,7 +471,7 @@ TEST_P(DbAenderungen, AnExamMadeInTheExamWindowReachesTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kKlausuren = 30169;
+    constexpr int kKlausuren = befehl::kKlausurenBefehl;
     ASSERT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), kKlausuren));
     QApplication::processEvents();
     CChildFrameKlausurPlanung* rahmen = Sichtbar<CChildFrameKlausurPlanung>();
@@ -517,8 +523,8 @@ TEST_P(DbAenderungen, ALessonMovedAndTakenOutInTheTimetableReachesTheOtherProgra
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kKlassenStundenplan = 30014;
-    constexpr int kPlanungsfenster = 30027;
+    constexpr int kKlassenStundenplan = befehl::kStpKlassen;
+    constexpr int kPlanungsfenster = befehl::kPlanungsdialog;
     CMainFrame& frame = *m_pStart->Hauptfenster();
     ASSERT_TRUE(MenueWaehlen(frame, kKlassenStundenplan));
     QApplication::processEvents();
@@ -660,7 +666,7 @@ TEST_P(DbAenderungen, ATeacherDeletedInTheOtherProgramLeavesTheTimetableShowingI
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kLehrerStundenplan = 30015;
+    constexpr int kLehrerStundenplan = befehl::kStpLehrer;
     // The teacher with the most lessons.
     CElement* lehrer = nullptr;
     int meiste = 0;

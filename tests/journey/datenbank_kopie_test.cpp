@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/dbbefehle.h"
+#include "app/difbefehle.h"
 #include "app/ui/mainframe.h"
 #include "base/ui/zeichenfenster.h"
 #include "database/dbsitzung.h"
@@ -51,7 +53,7 @@ using dbrundgang::CDbZweiProgramme;
 using dbrundgang::ErsterUnterschied;
 using dbrundgang::SchulDaten;
 
-constexpr int kLehrerImport = 30051;
+constexpr int kLehrerImport = befehl::kDifImportLehrer;
 
 // The tables whose rows the session keeps for itself while it runs: the
 // user's row, the school's stamp of the last login (user, day and time, set

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/dbbefehle.h"
 #include "document/befehle.h"
 #include "calendar/ui/fensterferien.h"
 #include "app/ui/mainframe.h"
@@ -52,6 +53,8 @@
 #include "support/testenv.h"
 #include "views/maske.h"
 #include "views/ui/grid.h"
+#include "planning/planningbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace dbschuljahr {
 
@@ -60,9 +63,9 @@ using dbrundgang::ErsterUnterschied;
 using dbrundgang::SchulDaten;
 using dbrundgang::ZelleTippen;
 
-constexpr int kLehrerFenster = 30008;
-constexpr int kUnterrichtKlasse = 30011;
-constexpr int kPlanungsdialog = 30027;
+constexpr int kLehrerFenster = befehl::kStammLehrer;
+constexpr int kUnterrichtKlasse = befehl::kUntKlassen;
+constexpr int kPlanungsdialog = befehl::kPlanungsdialog;
 constexpr int kFerienFenster = 30024;
 constexpr int kLoeschen = 32068;
 constexpr int kKurzname = 12001;

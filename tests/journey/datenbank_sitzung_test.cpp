@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/dbbefehle.h"
 #include "app/ui/mainframe.h"
 #include "base/meldung.h"
 #include "database/aktiveuser.h"
@@ -46,12 +47,14 @@
 #include "support/testenv.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzelle.h"
+#include "timetable/timetablebefehle.h"
 #include "timetable/ui/stpdisview.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
 #include "views/ui/feldedit.h"
 #include "views/ui/grid.h"
+#include "views/viewsbefehle.h"
 
 namespace dbsitzung {
 
@@ -59,8 +62,8 @@ namespace fs = std::filesystem;
 
 using dbrundgang::CDbZweiProgramme;
 
-constexpr int kSpeichernUnter = 30037;
-constexpr int kKlassenFenster = 30007;
+constexpr int kSpeichernUnter = befehl::kSpeichernUnter;
+constexpr int kKlassenFenster = befehl::kStammKlassen;
 constexpr int kFeldUntNummer = 12113;
 constexpr int kFeldLangname = 12018;
 
@@ -404,7 +407,7 @@ TEST_P(DbSitzung, ALessonDeletedInTheOtherProgramLeavesTheOpenTimetable)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kKlassenStundenplan = 30014;
+    constexpr int kKlassenStundenplan = befehl::kStpKlassen;
     ASSERT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), kKlassenStundenplan));
     QApplication::processEvents();
     CStpDisView* sicht = Sichtbar<CStpDisView>();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/dbbefehle.h"
 #include "document/befehle.h"
 #include "app/ui/mainframe.h"
 #include "base/land.h"
@@ -42,6 +43,7 @@
 #include "support/testenv.h"
 #include "views/maske.h"
 #include "views/ui/grid.h"
+#include "views/viewsbefehle.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ using dbrundgang::CModale;
 
 // The windows and commands the planner uses, and the grid columns typed
 // into (field numbers).
-constexpr int kLehrerFenster = 30008;
+constexpr int kLehrerFenster = befehl::kStammLehrer;
 constexpr int kLoeschen = 32068;
 constexpr int kKurzname = 12001;
 constexpr int kStundenProTag = 12092;

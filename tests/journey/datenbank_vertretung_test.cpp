@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 
+#include "app/dbbefehle.h"
 #include "document/befehle.h"
 #include "app/ui/mainframe.h"
 #include "views/ui/spezialrahmen.h"
@@ -39,6 +40,7 @@
 #include "support/testenv.h"
 #include "views/maske_vtr.h"
 #include "views/ui/grid.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace dbvertretung {
 
@@ -46,7 +48,7 @@ using dbrundgang::CDbZweiProgramme;
 using dbrundgang::ZelleTippen;
 
 constexpr std::string_view kTag = "18.11.2024";  // a Monday of the demo school's first term
-constexpr int kBeginn = 30095;                   // Vertretungsplanung › Beginn
+constexpr int kBeginn = befehl::kVtrBeginn;                   // Vertretungsplanung › Beginn
 
 CDatum Tag()
 {

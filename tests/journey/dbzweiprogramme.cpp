@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/dbbefehle.h"
 #include "base/dienstregister.h"
 #include "base/programm.h"
 #include "document/asciarchiv.h"
@@ -35,6 +36,7 @@
 #include "support/testenv.h"
 #include "views/maske.h"
 #include "views/ui/grid.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -359,7 +361,7 @@ int CDbZweiProgramme::Lebende(char art)
 
 CGrid* CDbZweiProgramme::UnterrichtsFenster()
 {
-    constexpr int kUnterrichtKlasse = 30011;
+    constexpr int kUnterrichtKlasse = befehl::kUntKlassen;
     if (!MenueWaehlen(*m_pStart->Hauptfenster(), kUnterrichtKlasse)) return nullptr;
     QApplication::processEvents();
     CGrid* grid = nullptr;

@@ -16,6 +16,8 @@
 #include <QTest>
 
 #include "app/ui/mainframe.h"
+#include "base/standardbefehle.h"
+#include "timetable/timetablebefehle.h"
 #include "views/ui/spezialrahmen.h"
 #include "base/datum.h"
 #include "base/meldung.h"
@@ -36,10 +38,12 @@
 #include "views/maske_zeitraum.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
+#include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace eingabe_rundgang {
 
-constexpr int kBeginn = 30095;  // Vertretungsplanung › Beginn
+constexpr int kBeginn = befehl::kVtrBeginn;  // Vertretungsplanung › Beginn
 
 CDatum Datum(std::string_view text)
 {
@@ -128,8 +132,8 @@ TEST_F(Rundgang, ANulCharacterPastedIntoADialogsLineEditIsRefusedWithAMessage)
     EXPECT_EQ(meldungen, 1);
 }
 
-constexpr int kRueckgaengig = 57643;  // Bearbeiten › Rückgängig
-constexpr int kWiederholen = 57644;   // Bearbeiten › Wiederholen
+constexpr int kRueckgaengig = befehl::kRueckgaengig;  // Bearbeiten › Rückgängig
+constexpr int kWiederholen = befehl::kWiederholen;   // Bearbeiten › Wiederholen
 
 // How often question 10515 was asked since the boxes were cleared.
 int FolgeperiodenFragen()
@@ -201,11 +205,11 @@ TEST_F(Rundgang, UndoAndRedoOfAnHoursChangeFollowTheTermsWithoutAsking)
 // both masks stay open.
 TEST_F(Rundgang, MasksOpenAfterClosedTimetablesWithoutUnknownShortName)
 {
-    constexpr int kRaumplan = 30017;         // Stundenplan › Räume
-    constexpr int kAlleSchliessen = 30084;   // Fenster › Alle Fenster schliessen (Ctrl+K)
-    constexpr int kBeenden = 30085;          // Vertretungsplanung › Beenden
-    constexpr int kKlassen = 30007;          // Stammdaten › Klassen
-    constexpr int kFaecher = 30018;          // Stammdaten › Fächer
+    constexpr int kRaumplan = befehl::kStpRaeume;         // Stundenplan › Räume
+    constexpr int kAlleSchliessen = befehl::kAlleFensterSchliessen;   // Fenster › Alle Fenster schliessen (Ctrl+K)
+    constexpr int kBeenden = befehl::kVtrBeenden;          // Vertretungsplanung › Beenden
+    constexpr int kKlassen = befehl::kStammKlassen;          // Stammdaten › Klassen
+    constexpr int kFaecher = befehl::kStammFaecher;          // Stammdaten › Fächer
     testenv::Meldungen().Clear();
     for (const int befehl : {kRaumplan, kAlleSchliessen, kRaumplan, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
         ASSERT_TRUE(MenueWaehlen(Frame(), befehl)) << "command " << befehl;

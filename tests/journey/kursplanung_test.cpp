@@ -31,6 +31,7 @@
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/rundgang.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ int Fehlende(const CChildFrameKlausurMatrix& matrix)
 // figures at once, without choosing again.
 TEST_F(Rundgang, ExamMatrixOpensOnTheCalendarsDay)
 {
-    constexpr int kKlausurmatrix = 30203;
+    constexpr int kKlausurmatrix = befehl::kKlausurplanungBefehl;
     ASSERT_EQ(TagWaehlen(Frame(), "25.11.2024"), "");
     ASSERT_TRUE(MenueWaehlen(Frame(), kKlausurmatrix));
     QApplication::processEvents();

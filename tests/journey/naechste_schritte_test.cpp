@@ -32,6 +32,7 @@
 
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
+#include "base/standardbefehle.h"
 #include "document/ui/mdichild.h"
 #include <QScreen>
 #include <QScrollBar>
@@ -73,12 +74,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kAlleSchliessen = 30084;  // Fenster > Alle Fenster schließen
-constexpr int kUeberlappend = 57650;    // Fenster > Überlappend
-constexpr int kNeu = 57600;             // Datei > Neu
+constexpr int kAlleSchliessen = befehl::kAlleFensterSchliessen;  // Fenster > Alle Fenster schließen
+constexpr int kUeberlappend = befehl::kFensterUeberlappend;    // Fenster > Überlappend
+constexpr int kNeu = befehl::kNeu;             // Datei > Neu
 constexpr int kBeenden = 1;             // the wizard's "Fertig stellen"
-constexpr int kZuruecknehmen = 57643;   // Bearbeiten > Rückgängig
-constexpr int kNochmals = 57644;        // Bearbeiten > Wiederholen
+constexpr int kZuruecknehmen = befehl::kRueckgaengig;   // Bearbeiten > Rückgängig
+constexpr int kNochmals = befehl::kWiederholen;        // Bearbeiten > Wiederholen
 
 // The texts of the message boxes shown so far, one a line.
 std::string Gezeigt()

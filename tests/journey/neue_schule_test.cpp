@@ -29,6 +29,7 @@
 
 #include "app/ui/neuesschuljahrdlg.h"
 #include "app/ui/periodencombo.h"
+#include "base/standardbefehle.h"
 #include "base/texttabelle.h"
 #include "base/ui/datumqt.h"
 #include "calendar/ui/periodendlg.h"
@@ -63,14 +64,18 @@
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stpelementedit.h"
 #include "timetable/ui/stpfrm.h"
+#include "calendar/calendarbefehle.h"
+#include "document/neuesdokument.h"
+#include "publishing/publishingbefehle.h"
+#include "substitution/substitutionbefehle.h"
 
 // Named: the journey's files are built as one (their unnamed namespaces meet).
 namespace neueschule {
 
-constexpr int kNeu = 57600;            // Datei > Neu
-constexpr int kNeuesSchuljahr = 30145;  // Datei > Neues Schuljahr...
-constexpr int kMailen = 30231;          // Info-Stundenplan > Mailen...
-constexpr int kPerioden = 30072;        // the periods window
+constexpr int kNeu = befehl::kNeu;            // Datei > Neu
+constexpr int kNeuesSchuljahr = befehl::kNeuesSchuljahr;  // Datei > Neues Schuljahr...
+constexpr int kMailen = befehl::kMailen;          // Info-Stundenplan > Mailen...
+constexpr int kPerioden = befehl::kPeriodenBefehl;        // the periods window
 constexpr int kWeiter = 18286;          // the wizard's "Weiter >"
 constexpr int kZurueck = 18285;         // the wizard's "< Zurück"
 constexpr int kBeenden = 1;             // the wizard's "Beenden"
@@ -316,7 +321,7 @@ TEST_F(Rundgang, DatesTypedIntoTheOtherDateBoxesAreTaken)
 
 namespace neueschule {
 
-constexpr int kEingabeassistent = 30204;  // Stammdaten > Eingabeassistent
+constexpr int kEingabeassistent = kKommandoEingabeassistent;  // Stammdaten > Eingabeassistent
 
 // The first element of the page's upper grid whose short name can be typed
 // (letters and digits) and begins no earlier name; empty when none.
@@ -463,7 +468,7 @@ TEST_F(Rundgang, ANewSchoolFromTheWizardIsPlannedOverItsWeekAndShown)
 {
     // The planner comes from substitution planning, as in the screenshot
     // tour, and chooses Datei > Neu straight away.
-    ASSERT_TRUE(MenueWaehlen(Frame(), 30095));
+    ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kVtrBeginn));
     QApplication::processEvents();
     Vorher("neue_schule");
     ASSERT_EQ(Namen('K'), (std::vector<std::string>{"5a", "5b", "6a"}));

@@ -37,6 +37,7 @@
 #include <QWidget>
 
 #include "app/ui/mainframe.h"
+#include "base/standardbefehle.h"
 #include "document/ui/mdichild.h"
 #include "document/ui/toolbaranpassen.h"
 #include "document/ui/toolbarex.h"
@@ -105,8 +106,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRueckgaengig = 57643;  // Bearbeiten > Rückgängig
-constexpr int kWiederholen = 57644;   // Bearbeiten > Wiederholen
+constexpr int kRueckgaengig = befehl::kRueckgaengig;  // Bearbeiten > Rückgängig
+constexpr int kWiederholen = befehl::kWiederholen;   // Bearbeiten > Wiederholen
 
 // The number after the label's text, -1 when no visible label starts with it.
 int LabelZahl(QWidget& fenster, const QString& anfang)
@@ -317,7 +318,7 @@ TEST_F(Rundgang, GridsKeepRowsAndHeaderWhenWindowsAreArranged)
             for (CVSFlexGrid* grid : Grids(*kind)) PruefeGrid(*grid, kind->windowTitle().toStdString() + " " + wie, befunde);
         }
     };
-    for (const auto& [befehl, wie] : {std::pair{57652, "tiled"}, std::pair{57650, "cascaded"}}) {
+    for (const auto& [befehl, wie] : {std::pair{befehl::kFensterNebeneinander, "tiled"}, std::pair{befehl::kFensterUeberlappend, "cascaded"}}) {
         if (!MenueWaehlen(Frame(), befehl)) Befund(fenster, befund::kMenue, std::string(wie) + ": the menu item is grey");
         pruefen(wie);
     }

@@ -24,6 +24,8 @@
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
 #include "base/datum.h"
+#include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "calendar/kalender.h"
 #include "calendar/kalenderwoche.h"
 #include "calendar/ui/kalendergrid.h"
@@ -48,25 +50,26 @@
 #include "model/absenzgrund.h"
 #include "substitution/tavero.h"
 #include "support/testenv.h"
+#include "timetable/timetablebefehle.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
 #include "views/ui/grid.h"
 #include "views/ui/spezialrahmen.h"
+#include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
 namespace tastatur_rundgang {
 
 constexpr std::string_view kTag = "18.11.2024";  // a Monday with absences
-constexpr int kBeginn = 30095;                   // Vertretungsplanung › Beginn
-constexpr int kBeenden = 30085;                  // › Beenden
+constexpr int kBeginn = befehl::kVtrBeginn;                   // Vertretungsplanung › Beginn
+constexpr int kBeenden = befehl::kVtrBeenden;                  // › Beenden
 constexpr int kVorschlag = 32051;                // the substitution proposals
-constexpr int kAlleSchliessen = 30084;           // Fenster › Alle Fenster schliessen (Ctrl+K)
-constexpr int kErstesElement = 30000;            // Bearbeiten › Erstes Element
-constexpr int kStpRaeume = 30017;                // Stundenplan › Räume
-constexpr int kRaeume = 30009;                   // Stammdaten › Räume
-constexpr int kKlassen = 30007;                  // Stammdaten › Klassen
-constexpr int kFaecher = 30018;                  // Stammdaten › Fächer
+constexpr int kAlleSchliessen = befehl::kAlleFensterSchliessen;           // Fenster › Alle Fenster schliessen (Ctrl+K)
+constexpr int kRaeume = befehl::kStammRaeume;    // Stammdaten › Räume
+constexpr int kKlassen = befehl::kStammKlassen;  // Stammdaten › Klassen
+constexpr int kFaecher = befehl::kStammFaecher;  // Stammdaten › Fächer
 
 CGrid* MaskenGrid(QWidget* fenster) { return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr; }
 
@@ -161,12 +164,12 @@ TEST_F(Tastatur, TypingIntoAnUnopenedCellOfTheClassesStartsItsText)
 TEST_F(Tastatur, TheSubjectsOpenAfterRoomsSubstitutionPlanningAndTheClasses)
 {
     testenv::Meldungen().Clear();
-    for (const int befehl : {kStpRaeume, kAlleSchliessen, kRaeume, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
+    for (const int id : {befehl::kStpRaeume, kAlleSchliessen, kRaeume, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
         // Ctrl+K: the planner clicks into a window first when none is
         // active; without windows it does nothing.
-        if (befehl == kAlleSchliessen && Aktiv() == nullptr) Frame().MdiArea()->activateNextSubWindow();
-        if (befehl == kAlleSchliessen && Aktiv() == nullptr) continue;
-        ASSERT_TRUE(MenueWaehlen(Frame(), befehl)) << befehl;
+        if (id == kAlleSchliessen && Aktiv() == nullptr) Frame().MdiArea()->activateNextSubWindow();
+        if (id == kAlleSchliessen && Aktiv() == nullptr) continue;
+        ASSERT_TRUE(MenueWaehlen(Frame(), id)) << id;
         Aufraeumen();
     }
     ASSERT_NE(Aktiv(), nullptr) << "Stammdaten › Klassen opened no window";
@@ -256,7 +259,7 @@ TEST_F(Tastatur, TheLessonWindowFollowsItsElement)
     tippen("6a", Qt::Key_Return);
     ASSERT_NO_FATAL_FAILURE(zeigt("6a"));
     Frame().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fenster));
-    ASSERT_TRUE(MenueWaehlen(Frame(), kErstesElement)) << "Bearbeiten › Erstes Element is missing or grey";
+    ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kErstesElement)) << "Bearbeiten › Erstes Element is missing or grey";
     QApplication::processEvents();
     ASSERT_NO_FATAL_FAILURE(zeigt(klassen.front()));
     // The arrow key in the field steps to the next class.

@@ -25,6 +25,7 @@
 
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
+#include "base/standardbefehle.h"
 #include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "base/datum.h"
@@ -54,23 +55,25 @@
 #include "views/maske_zeitraum.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
+#include "planning/planningbefehle.h"
+#include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
 namespace vertretung_rundgang {
 
 constexpr std::string_view kTag = "18.11.2024";  // a Monday with absences
-constexpr int kBeginn = 30095;                   // Vertretungsplanung › Beginn
-constexpr int kBeenden = 30085;                  // › Beenden
-constexpr int kZuruecknehmen = 57643;            // Bearbeiten › Rückgängig
+constexpr int kBeginn = befehl::kVtrBeginn;                   // Vertretungsplanung › Beginn
+constexpr int kBeenden = befehl::kVtrBeenden;                  // › Beenden
+constexpr int kZuruecknehmen = befehl::kRueckgaengig;            // Bearbeiten › Rückgängig
 constexpr int kVorschlag = 32051;                // the substitutions window's proposals
 constexpr int kNeu = 32021;                      // a new row
 constexpr int kPlanungsdialog = 32086;           // the planning dialog of a substitution
-constexpr int kVtrPlanungsdialogMenue = 30160;   // Vertretungsplanung › Planungsdialog
-constexpr int kAbteilungen = 30032;              // Stammdaten › Abteilungen
-constexpr int kOptimierung = 30021;              // Planung › Optimierung
-constexpr int kDateiNeu = 57600;                 // Datei › Neu
-constexpr int kUeberlappend = 57650;             // Fenster › Überlappend
+constexpr int kVtrPlanungsdialogMenue = befehl::kVtrPlanungsdialog;   // Vertretungsplanung › Planungsdialog
+constexpr int kOptimierung = befehl::kOptimierung;              // Planung › Optimierung
+constexpr int kDateiNeu = befehl::kNeu;                 // Datei › Neu
+constexpr int kUeberlappend = befehl::kFensterUeberlappend;             // Fenster › Überlappend
 
 CGrid* MaskenGrid(QWidget* fenster) { return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr; }
 
@@ -479,7 +482,7 @@ TEST_F(Vertretungsplanung, TheCalendarCountsATypedAbsenceAtOnce)
 // substitution windows still list every absence of the day.
 TEST_F(Vertretungsplanung, OpeningTheDepartmentsKeepsEveryAbsenceInTheLists)
 {
-    ASSERT_TRUE(MenueWaehlen(Frame(), kAbteilungen));
+    ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kAbteilungen));
     QApplication::processEvents();
     Frame().MdiArea()->closeAllSubWindows();
     QApplication::processEvents();

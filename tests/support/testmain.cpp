@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "app/dbbefehle.h"
+#include "app/difbefehle.h"
+#include "app/shellbefehle.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "calendar/fenster_ferien.h"
@@ -34,6 +37,10 @@
 #include "substitution/substitutionbefehle.h"
 #include "views/viewsbefehle.h"
 #include "interfaces/interfacesbefehle.h"
+#include "interfaces/austria/austriabefehle.h"
+#include "interfaces/estat/estatbefehle.h"
+#include "interfaces/germany/germanybefehle.h"
+#include "interfaces/other/otherbefehle.h"
 #include "publishing/publishingbefehle.h"
 #include "app/appleisten.h"
 #include "calendar/calendarleisten.h"
@@ -46,6 +53,7 @@
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
 #include "timetable/fenster_stpeinst.h"
+#include "timetable/timetablebefehle.h"
 
 namespace testenv {
 void SetRunDir(const std::filesystem::path& dir);
@@ -111,6 +119,10 @@ int main(int argc, char** argv)
     BefehleAnmelden(TheDienste(), PlanningBefehle());
     BefehleAnmelden(TheDienste(), PublishingBefehle());
     BefehleAnmelden(TheDienste(), InterfacesBefehle());
+    BefehleAnmelden(TheDienste(), GermanyBefehle());
+    BefehleAnmelden(TheDienste(), OtherBefehle());
+    BefehleAnmelden(TheDienste(), AustriaBefehle());
+    BefehleAnmelden(TheDienste(), EStatBefehle());
     BefehleAnmelden(TheDienste(), ViewsBefehle());
     BefehleAnmelden(TheDienste(), SubstitutionBefehle());
     BefehleAnmelden(TheDienste(), SettingsBefehle());
@@ -118,6 +130,10 @@ int main(int argc, char** argv)
     BefehleAnmelden(TheDienste(), InputBefehle());
     BefehleAnmelden(TheDienste(), CalendarBefehle());
     BefehleAnmelden(TheDienste(), OptimiserBefehle());
+    BefehleAnmelden(TheDienste(), TimetableBefehle());
+    BefehleAnmelden(TheDienste(), ShellBefehle());
+    BefehleAnmelden(TheDienste(), DifMenueBefehle());
+    BefehleAnmelden(TheDienste(), DbBefehle());
     // The windows' own toolbars, as their modules hand them over (those of
     // the shell and of the exam windows from headers: not every test program
     // links their folders).

@@ -1,5 +1,5 @@
 #pragma once
-// CAboutDlg: the About box (command 57664). Opened with Ctrl or Shift held
+// CAboutDlg: the About box (command befehl::kInfoUeber). Opened with Ctrl or Shift held
 // it shows the support view: the customer line, the profile file (a click
 // opens it), the working folder and the data folder.
 

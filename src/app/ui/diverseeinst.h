@@ -35,7 +35,7 @@ public:
     explicit CDiverseEinst(QWidget* parent);
     ~CDiverseEinst() override;
 
-    // Command 30091 (its access right is checked by the command's guard):
+    // Command befehl::kDiverseEinstellungen (its access right is checked by the command's guard):
     // shows the sheet modally; after OK the pages take over their settings.
     static void Run(QWidget* parent);
 

@@ -10,6 +10,7 @@
 #include "app/ui/elementfenster.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/neuesschuljahrdlg.h"
+#include "base/standardbefehle.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "document/befehlsweg.h"
@@ -18,11 +19,11 @@
 
 namespace {
 
-constexpr int kSupportDaten = 30236;
-constexpr int kElementFenster = 30162;
-constexpr int kDiverseEinstellungen = 30091;
-constexpr int kNeuesSchuljahr = 30145;
-constexpr int kListenAuswahl = 30152;
+constexpr int kSupportDaten = befehl::kSupportDaten;
+constexpr int kElementFenster = befehl::kElementFenster;
+constexpr int kDiverseEinstellungen = befehl::kDiverseEinstellungen;
+constexpr int kNeuesSchuljahr = befehl::kNeuesSchuljahr;
+constexpr int kListenAuswahl = befehl::kListenAuswahl;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.

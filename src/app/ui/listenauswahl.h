@@ -1,5 +1,5 @@
 #pragma once
-// The report catalogue window (command 30152, "Listenauswahl"): an outline
+// The report catalogue window (command befehl::kListenAuswahl, "Listenauswahl"): an outline
 // of the printable lists and statistics that have no window of their own
 // (report/listenkatalog.h). The user prints or previews the chosen entry
 // with the usual print commands, or double-clicks it to see it in a
@@ -108,7 +108,7 @@ protected:
     bool event(QEvent* ereignis) override;
 };
 
-// Command 30152: brings an open catalogue to the front or opens one.
+// Command befehl::kListenAuswahl: brings an open catalogue to the front or opens one.
 void ListenAuswahlOeffnen();
 // Registers the frame and view classes of the catalogue and of the
 // timetable-lists window.

@@ -72,6 +72,7 @@
 #include "model/periodenverw.h"
 #include "planning/ui/totaldiagdlg.h"
 #include "base/ui/qttext.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -442,7 +443,7 @@ void CMainFrame::StatusleisteAnlegen()
 bool CMainFrame::eventFilter(QObject* objekt, QEvent* event)
 {
     if (objekt == m_Panes[0] && event->type() == QEvent::MouseButtonDblClick) {
-        OnBefehl(kKlassenstufeWaehlen);
+        OnBefehl(befehl::kKlassenstufeBefehl);  // year and class of the course planning
         return true;
     }
     return QMainWindow::eventFilter(objekt, event);
@@ -575,10 +576,13 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     m_Weg.Registrieren(leiste::kHaupt, leiste::kAbteilungen, [this](int id) { OnToolbarCommand(id); });
     m_Weg.Registrieren(befehl::kSymbolleiste, [this](int) { OnToolbarCommand(leiste::kHaupt); });
-    for (const int id : {30197, 30199, 30200, 30201, 30202, 30291}) {
+    for (const int id : {befehl::kFenstergruppenleisteAnpassen, befehl::kHauptleisteAnpassen, befehl::kInfoleisteAnpassen,
+                         befehl::kVertretungsleisteAnpassen, befehl::kKursleisteAnpassen,
+                         befehl::kAbteilungsleisteAnpassen}) {
         m_Weg.Registrieren(id, [this](int befehl) { LeisteAnpassen(befehl); });
     }
-    m_Weg.Registrieren(30209, 30209 + leiste::kMaxBenutzer - 1, [this](int befehl) { LeisteAnpassen(befehl); });
+    m_Weg.Registrieren(befehl::kBenutzerleisteAnpassenErste, befehl::kBenutzerleisteAnpassenLetzte,
+                       [this](int befehl) { LeisteAnpassen(befehl); });
     m_Weg.Registrieren(kRahmenleisteAnpassen, [this](int) { RahmenleisteAnpassen(); });
     m_Weg.Registrieren(CToolBarBase::kAnpassenBefehl, [this](int) { RahmenleisteAnpassen(); });
     m_Weg.Registrieren(befehl::kLightModus, [this](int) { progmodus::OnLightModus(*this); });
@@ -767,7 +771,7 @@ void CMainFrame::FensterAnordnen(int befehl)
         return;
     }
     // Tiling: the open windows share the area, one above the other
-    // (57651) or side by side (57652); minimised ones stay as they are.
+    // or side by side; minimised ones stay as they are.
     const auto n = static_cast<int>(fenster.size());
     const bool untereinander = befehl == befehl::kFensterUntereinander;
     for (int i = 0; i < n; ++i) {

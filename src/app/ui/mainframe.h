@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "base/standardbefehle.h"
 #include "document/befehlsfreigabe.h"
 #include "document/befehlsweg.h"
 #include "input/inputbefehle.h"
@@ -44,20 +45,19 @@ class CMainFrame : public QMainWindow, public IProgModusRahmen, public IHauptfen
     Q_OBJECT
 public:
     // Command numbers of the menu.
-    static constexpr int kDateiNeu = 57600;
-    static constexpr int kDateiOeffnen = 57601;
-    static constexpr int kDateiSpeichern = 30036;
-    static constexpr int kDateiSpeichernUnter = 30037;
-    static constexpr int kErsteLetzteDatei = 57616;
-    static constexpr int kBeenden = 57665;
-    static constexpr int kInfo = 57664;
-    static constexpr int kOptimierung = 30021;  // Planung/Optimierung
+    static constexpr int kDateiNeu = befehl::kNeu;
+    static constexpr int kDateiOeffnen = befehl::kOeffnen;
+    static constexpr int kDateiSpeichern = befehl::kSpeichern;
+    static constexpr int kDateiSpeichernUnter = befehl::kSpeichernUnter;
+    static constexpr int kErsteLetzteDatei = befehl::kLetzteDatei;
+    static constexpr int kBeenden = befehl::kBeenden;
+    static constexpr int kInfo = befehl::kInfoUeber;
+    static constexpr int kOptimierung = befehl::kOptimierung;  // Planung/Optimierung
     static constexpr int kOptimiertePlaene = befehl::kOptimiertePlaene;  // Planung/Optimierte Pläne
     static constexpr int kGespeicherterPlan = befehl::kGespeicherterPlan;  // the first of the ten stored optimised plans
     static constexpr int kTeamoptimierung = befehl::kTeamoptimierung;  // Unterricht/Teamoptimierung
     static constexpr int kFachEngpaesse = befehl::kFachEngpaesse;  // Unterricht/Fach-Engpässe
-    static constexpr int kKlassenstufeWaehlen = 30206;  // year and class of the course planning
-    static constexpr int kInfoBildschirm = 30125;       // the Info display's screen set restored
+    static constexpr int kInfoBildschirm = befehl::kInfoAnzeigeZuruecksetzen;
     // The indicators of the status-bar panes 1 to 9 (pane 0 shows messages).
     static constexpr std::array<int, 9> kStatusPanes{30207, 30105, 30083, 30089, 30136, 30086, 59137, 59138, 59139};
 
@@ -80,9 +80,11 @@ public:
     // departments; null for a bar not created (Info display mode).
     [[nodiscard]] CToolBarEx* Leiste(int index) const;
     [[nodiscard]] const std::vector<CToolBarEx*>& Benutzerleisten() const { return m_Benutzerleisten; }
-    // The bar of a command 59472..59487; null when there is none.
+    // The bar of a command befehl::kHauptsymbolleiste..kModulleisteLetzte;
+    // null when there is none.
     [[nodiscard]] CToolBarEx* LeisteVonBefehl(int befehl) const;
-    // Commands 59472..59487: toggles the bar and stores its state.
+    // Commands befehl::kHauptsymbolleiste..kModulleisteLetzte: toggles the
+    // bar and stores its state.
     void OnToolbarCommand(int befehl);
     // Whether the program's current mode offers the toolbar.
     [[nodiscard]] bool LeisteAngeboten(const CToolBarEx& leiste) const;
@@ -159,8 +161,8 @@ public:
     // Closes the school (asking to save it); without a document left the
     // title loses its document part.
     void OnFileClose();
-    // 57649..57652: minimised windows along the bottom, cascade, tile one
-    // above the other, tile side by side.
+    // befehl::kFensterAnordnen..kFensterNebeneinander: minimised windows
+    // along the bottom, cascade, tile one above the other, tile side by side.
     void FensterAnordnen(int befehl);
     // The list of the open windows in the window menu.
     void FensterListeAnlegen();
@@ -195,7 +197,7 @@ private:
     // missing and filled.
     void PeriodenComboAnlegen(CToolBarEx& haupt);
     void AbteilungsComboAnlegen(CToolBarEx& bar, const CIniDatei& datei);
-    // The toolbar dialog of a main-frame bar (commands 30197..30218, 30291)
+    // The toolbar dialog of a main-frame bar (the commands befehl::k...leisteAnpassen)
     // and the customisation of the active child frame's own toolbar (30208,
     // 35166).
     void LeisteAnpassen(int befehl);

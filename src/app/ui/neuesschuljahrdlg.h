@@ -1,5 +1,5 @@
 #pragma once
-// The new school year (command 30145, "Datei/Neues Schuljahr..."): the
+// The new school year (command befehl::kNeuesSchuljahr, "Datei/Neues Schuljahr..."): the
 // dialog CNeuesSchuljahrDlg with the new first and last day, the base
 // period, renumbering the lessons and deleting the holidays; its OK turns
 // the school into the school of the next year.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QVariant>
 
+#include "base/standardbefehle.h"
 #include "document/befehlsweg.h"
 #include "app/optimierungsbefehl.h"
 #include "app/periodenoptimierung.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-constexpr int kJahresPlanung = 30111;
-constexpr int kSchwerpunktBildung = 30280;
-constexpr int kMehrperiodenOpt = 30266;
+constexpr int kJahresPlanung = befehl::kJahresPeriodenPlanung;
+constexpr int kSchwerpunktBildung = befehl::kSchwerpunktBildung;
+constexpr int kMehrperiodenOpt = befehl::kMehrperiodenOptimierung;
 constexpr char kPerFinArt[] = "perfinArt";
 
 CMainFrame* PerFinHauptfenster()

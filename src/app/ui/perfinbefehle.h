@@ -1,7 +1,8 @@
 #pragma once
-// The period planning's commands of the main frame: 30111 opens the
-// year-period planning, 30280 the focus-period planning (both through
-// their descriptors' checks), 30266 runs the optimisation for several
+
+// The period planning's commands of the main frame: befehl::kJahresPeriodenPlanung opens the
+// year-period planning, befehl::kSchwerpunktBildung the focus-period planning (both through
+// their descriptors' checks), befehl::kMehrperiodenOptimierung runs the optimisation for several
 // periods. Registers what the descriptors ask of the shell.
 
 class CBefehlsWeg;

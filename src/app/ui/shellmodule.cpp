@@ -10,7 +10,6 @@
 #include "interfaces/austria/ui/austriauimodul.h"
 #include "interfaces/estat/ui/estatuimodul.h"
 #include "interfaces/germany/ui/germanyuimodul.h"
-#include "interfaces/other/othermodul.h"
 #include "interfaces/other/ui/otheruimodul.h"
 #include "interfaces/ui/interfacesuimodul.h"
 #include "optimiser/ui/optimiseruimodul.h"
@@ -25,9 +24,7 @@
 std::vector<std::unique_ptr<IModul>> ShellModule()
 {
     std::vector<std::unique_ptr<IModul>> module;
-    // The other interfaces, whose core part only a main window needs.
     module.push_back(std::make_unique<COtherUiModul>());
-    module.push_back(std::make_unique<COtherModul>());
     // The frame base, then the shell's windows and the folders' windows.
     module.push_back(std::make_unique<CDocumentUiModul>());
     module.push_back(std::make_unique<CValuesUiModul>());

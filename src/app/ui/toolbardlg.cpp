@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/benutzerleisten.h"
+#include "base/standardbefehle.h"
 #include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbaranpassen.h"
@@ -27,7 +28,7 @@ constexpr int kHinweisStil = 48;  // exclamation
 constexpr int kHakenBreite = 16;  // 240 twips
 constexpr int kSpalteHaken = 0;
 constexpr int kSpalteName = 1;
-constexpr int kErsterBenutzerBefehl = 30209;
+constexpr int kErsterBenutzerBefehl = befehl::kBenutzerleisteAnpassenErste;
 
 QPushButton* NeuerKnopf(QWidget* eltern, int id, const QString& text)
 {

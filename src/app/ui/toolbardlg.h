@@ -44,8 +44,9 @@ class CToolbarDlg : public QDialog {
 public:
     explicit CToolbarDlg(CMainFrame& rahmen);
 
-    // 0 to 5 preselect the standard toolbar at that index, 30209 to 30218
-    // the user toolbar (value - 30209). Call before the dialog shows.
+    // 0 to 5 preselect the standard toolbar at that index, the commands of
+    // the user toolbars' customisation (befehl::kBenutzerleisteAnpassenErste
+    // upwards) the user toolbar they stand for. Call before the dialog shows.
     void SetStartBar(int wert);
 
     void FillGrid();

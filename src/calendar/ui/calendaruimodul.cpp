@@ -1,5 +1,6 @@
 #include "calendar/ui/calendaruimodul.h"
 
+#include "calendar/calendarbefehle.h"
 #include "calendar/ui/fensterferien.h"
 #include "calendar/ui/fparahmen.h"
 #include "calendar/ui/perfindiagview.h"
@@ -8,12 +9,6 @@
 #include "document/befehlsweg.h"
 #include "document/ui/hauptfenster.h"
 
-namespace {
-
-constexpr int kPerioden = 30072;  // Periodenstundenplan/Perioden
-
-}  // namespace
-
 void CCalendarUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     PerFinDiagAnmelden();
@@ -21,7 +16,7 @@ void CCalendarUiModul::Anmelden(CDienstRegister& /*dienste*/)
     CBefehlsWeg& befehle = ModulBefehle();
     FpaRahmenAnmelden(befehle);
     FerienFensterAnmelden(befehle);
-    befehle.Registrieren(kPerioden, [](int) {
+    befehle.Registrieren(befehl::kPeriodenBefehl, [](int) {
         CPeriodenDlg::OnPerioden(DialogEigner());
         if (IHauptfenster* haupt = Hauptfenster()) haupt->UpdateToolbars();
     });

@@ -1,7 +1,7 @@
 #pragma once
 // CCalendarUiModul: the year-period planning's diagnosis window and settings
 // sheet, the holidays window, the Finnish period planning window and the
-// periods dialog (command 30072).
+// periods dialog (command befehl::kPeriodenBefehl).
 
 #include "base/modul.h"
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "base/befehlsziel.h"
+#include "base/standardbefehle.h"
 
 class CFensterFpa;
 class CFlexGridBh;
@@ -22,7 +23,7 @@ public:
     static constexpr int kTextId = 10713;
     static constexpr int kGridId = 10714;
     static constexpr int kHilfe = 0x20000 + kDialogId;
-    static constexpr int kDrucken = 57607;
+    static constexpr int kDrucken = befehl::kDrucken;
 
     explicit CFpaLDlg(CFensterFpa& fpa, QWidget* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <optional>
 
+#include "base/standardbefehle.h"
 #include "document/ui/mdichild.h"
 #include "calendar/fensterfpa.h"
 
@@ -22,8 +23,8 @@ public:
     static constexpr int kLoeschen = 31075;
     static constexpr int kTagKopieren = 31076;
     static constexpr int kPeriodenBilden = 31077;
-    static constexpr int kVorschau = 57609;
-    static constexpr int kDrucken = 57607;
+    static constexpr int kVorschau = befehl::kSeitenansicht;
+    static constexpr int kDrucken = befehl::kDrucken;
 
     CFpaChildFrm(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CFpaChildFrm() override;

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "base/befehlsziel.h"
+#include "base/standardbefehle.h"
 
 class CFensterFpa;
 class CFlexGridBh;
@@ -34,7 +35,7 @@ public:
     static constexpr int kLoeschenId = 10723;
     static constexpr int kPeriodeId = 10724;
     static constexpr int kHilfe = 0x20000 + kDialogId;
-    static constexpr int kDrucken = 57607;
+    static constexpr int kDrucken = befehl::kDrucken;
 
     explicit CFpaRDlg(CFensterFpa& fpa, QWidget* parent = nullptr);
 

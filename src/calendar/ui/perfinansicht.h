@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include "base/befehlsziel.h"
+#include "base/standardbefehle.h"
 #include "calendar/perfintabelle.h"
 #include "document/hdocansicht.h"
 
@@ -54,7 +55,7 @@ public:
     static constexpr std::uint32_t kHintLektion = 0x1;
     static constexpr std::uint32_t kHintElement = 0x4;
     static constexpr std::uint32_t kHintNeuAufbau = 0x80000;
-    static constexpr int kDrucken = 57607;
+    static constexpr int kDrucken = befehl::kDrucken;
 
     CPerFinPane();
     ~CPerFinPane() override;

@@ -37,7 +37,7 @@ public:
 
     CPeriodenDlg(CPeriodenVerw& verw, QWidget* parent = nullptr);
 
-    // Command 30072: the change begins, the dialog runs, the change ends.
+    // Command befehl::kPeriodenBefehl: the change begins, the dialog runs, the change ends.
     static void OnPerioden(QWidget* parent);
 
     [[nodiscard]] CPeriodenDlgDaten& Daten() { return m_Daten; }

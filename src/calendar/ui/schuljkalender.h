@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "calendar/kalenderbereiche.h"
 #include "calendar/kalendermarkierung.h"
 #include "calendar/kalenderraster.h"
@@ -76,10 +78,10 @@ public:
     static constexpr int kIdWochenAnzeige = 18155;
     static constexpr int kIdFarben = 18227;
     static constexpr int kIdInvertieren = 18455;
-    static constexpr int kIdKopieren = 57634;
-    static constexpr int kIdEinfuegen = 57637;
-    static constexpr int kIdErstesElement = 30000;
-    static constexpr int kIdVorigesElement = 30003;
+    static constexpr int kIdKopieren = befehl::kKopieren;
+    static constexpr int kIdEinfuegen = befehl::kEinfuegen;
+    static constexpr int kIdErstesElement = befehl::kErstesElement;
+    static constexpr int kIdVorigesElement = befehl::kVorherigesElement;
     static constexpr int kIdFokusKnopf = 18498;  // 16 buttons
     static constexpr int kIdUnterrichtsfrei = 18141;
     static constexpr int kIdFeiertagBox = 18140;
@@ -131,9 +133,9 @@ public:
     void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
 
     // ---- Printing ---------------------------------------------------------------
-    // 57607: the print dialog, and on OK the print of the chosen list.
+    // befehl::kDrucken: the print dialog, and on OK the print of the chosen list.
     void FilePrint() override;
-    // 57609: the print dialog, and on OK the preview.
+    // befehl::kSeitenansicht: the print dialog, and on OK the preview.
     void FilePrintPreview() override;
     // The grid print dialog for the calendar; on OK the settings are taken
     // over and the chosen list becomes the view's report. False on Cancel

@@ -22,10 +22,11 @@
 #include "grid/spaltenlayout.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/untdatenbank.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
-class CBmRahmenLink final : public IKursKopplungRahmen {
+class CBmRahmenLink final : public IMatrixRahmen {
 public:
     explicit CBmRahmenLink(CChildFrameKursKopplung& rahmen) : m_rRahmen(rahmen) {}
     void Aktivieren() override { m_rRahmen.NachVorne(); }
@@ -127,7 +128,7 @@ void CChildFrameKursKopplung::DokumentSchliesst()
 void KursKopplungRahmenAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKursKopplung>("Kk");
-    weg.Registrieren(CChildFrameKursKopplung::kBefehl, [](int) {
+    weg.Registrieren(befehl::kBandMatrixBefehl, [](int) {
         if (CKursKopplungFenster* fenster = GetKursKopplungFenster()) fenster->Open(0);
     });
 }

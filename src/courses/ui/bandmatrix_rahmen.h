@@ -1,5 +1,5 @@
 #pragma once
-// The course band matrix window (command 30108, descriptor "Kk",
+// The course band matrix window (command befehl::kBandMatrixBefehl, descriptor "Kk",
 // "Kurs-Band-Matrix"): the frame CChildFrameKursKopplung with its toolbar
 // 4903, the matrix above the collision pane (side by side when the setting
 // "Layout" of "KURSKOPPLUNG" is 1), undo of the band edits and copying the
@@ -9,10 +9,11 @@
 #include <optional>
 #include <string_view>
 
+#include "base/standardbefehle.h"
 #include "document/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
-class IKursKopplungRahmen;
+class IMatrixRahmen;
 class CKursKopplungKollView;
 class CKursKopplungView;
 
@@ -20,10 +21,9 @@ class CChildFrameKursKopplung : public CEinzelRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKursKopplung";
-    static constexpr int kBefehl = 30108;
-    static constexpr int kRueckgaengig = 57643;
-    static constexpr int kKopieren = 57634;
-    static constexpr int kListeAendern = 30106;
+    static constexpr int kRueckgaengig = befehl::kRueckgaengig;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kListeAendern = befehl::kAenderungsListe;
 
     CChildFrameKursKopplung(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameKursKopplung() override;
@@ -46,8 +46,8 @@ private:
     CKursKopplungView* m_pMatrix = nullptr;
     CKursKopplungKollView* m_pUnten = nullptr;
     bool m_bUntereinander = true;  // "Layout" 0
-    std::unique_ptr<IKursKopplungRahmen> m_pLink;  // what the descriptor reaches the open frame by
+    std::unique_ptr<IMatrixRahmen> m_pLink;  // what the descriptor reaches the open frame by
 };
 
-// Registers the frame class, the opener of "Kk" and command 30108.
+// Registers the frame class, the opener of "Kk" and command befehl::kBandMatrixBefehl.
 void KursKopplungRahmenAnmelden(CBefehlsWeg& weg);

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include "base/standardbefehle.h"
 #include "courses/bandmatrix_kern.h"
 #include "courses/kurs_kollisionen.h"
 #include "document/hdocansicht.h"
@@ -75,8 +76,8 @@ public:
     static constexpr int kInKopplung = 34108;
     static constexpr int kNachJahrgang = 34121;
     static constexpr int kFormKnopf = 16373;
-    static constexpr int kDrucken = 57607;
-    static constexpr int kVorschau = 57609;
+    static constexpr int kDrucken = befehl::kDrucken;
+    static constexpr int kVorschau = befehl::kSeitenansicht;
     // The fixed columns' default width and the least width of the course column (twips).
     static constexpr int kStandardBreite = 500;
     static constexpr int kKursMindestBreite = 250;

@@ -17,6 +17,7 @@
 #include "courses/kopplung_fenster.h"
 #include "document/fenster_statisch.h"
 #include "grid/spaltenlayout.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void CChildFrameKbd::DokumentSchliesst()
 void KbdRahmenAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKbd>("Kb");
-    weg.Registrieren(CChildFrameKbd::kBefehl, [](int) {
+    weg.Registrieren(befehl::kKbdBefehl, [](int) {
         if (CKbdFenster* fenster = GetKbdFenster()) fenster->Open(0);
     });
 }

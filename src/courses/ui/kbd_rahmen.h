@@ -1,5 +1,5 @@
 #pragma once
-// The band-condition window (command 30104, descriptor "Kb"): the frame
+// The band-condition window (command befehl::kKbdBefehl, descriptor "Kb"): the frame
 // CChildFrameKbd with three rows - the form on top, the conditions grid
 // beside the offering pane in the middle, the courses pane below. The rows'
 // heights and the conditions grid's width come from the descriptor and go
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/standardbefehle.h"
 #include "document/ui/einzelrahmen.h"
 #include "courses/ui/kbd_panes.h"
 
@@ -21,8 +22,7 @@ class CChildFrameKbd : public CEinzelRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKbd";
-    static constexpr int kBefehl = 30104;
-    static constexpr int kKopieren = 57634;
+    static constexpr int kKopieren = befehl::kKopieren;
 
     CChildFrameKbd(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameKbd() override;
@@ -47,5 +47,5 @@ private:
     QSplitter* m_pMitte = nullptr;  // the middle row; owned by the outer splitter
 };
 
-// Registers the frame class, the opener of "Kb" and command 30104.
+// Registers the frame class, the opener of "Kb" and command befehl::kKbdBefehl.
 void KbdRahmenAnmelden(CBefehlsWeg& weg);

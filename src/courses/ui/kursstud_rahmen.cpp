@@ -45,6 +45,7 @@
 #include "report/bericht.h"
 #include "report/ui/reportview.h"
 #include "views/maskeoeffnen.h"
+#include "views/viewsbefehle.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ bool CChildFrameKursStud::BefehlAusfuehren(int id)
         return true;
     case kUnterrichtUebernehmen: {
         if (CDbTabUser::CheckRecht(kKsRechtKursplanung, 0) == 0) return true;
-        MaskeOeffnen(' ', kBefehlUntKlassen);
+        MaskeOeffnen(' ', befehl::kUntKlassen);
         CDaten& daten = TheDaten();
         if (m_rFenster.m_pKlasse != nullptr && daten.GetAktElemente()[0] != m_rFenster.m_pKlasse) {
             daten.SetAktElement(m_rFenster.m_pKlasse);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/standardbefehle.h"
 #include "courses/ui/filterrahmen.h"
 #include "courses/kursstud_fenster.h"
 
@@ -38,9 +39,9 @@ public:
     static constexpr int kAnsichtFixiert = 34013;
     static constexpr int kKorrekturen = 34114;
     static constexpr int kClusterOpt = 34107;
-    static constexpr int kKopieren = 57634;
-    static constexpr int kRueckgaengig = 57643;
-    static constexpr int kUndoListe = 30106;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kRueckgaengig = befehl::kRueckgaengig;
+    static constexpr int kUndoListe = befehl::kAenderungsListe;
     static constexpr int kJahrgangBreite = 60;
     static constexpr int kKlassenBreite = 80;
 
@@ -75,7 +76,7 @@ public:
     void OnFindNext();
     // 34051: the window as wide as the shown columns of the three grids.
     void FitWindowWidth();
-    // 57634: the active pane's copy.
+    // befehl::kKopieren: the active pane's copy.
     void CopySelection();
     // 34061: the parallel-courses dialog for the selected courses.
     void OnParallelKurse();

@@ -22,10 +22,11 @@
 #include "grid/spaltenlayout.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/untdatenbank.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
-class CKsmRahmenLink final : public IKursStudMatrixRahmen {
+class CKsmRahmenLink final : public IMatrixRahmen {
 public:
     explicit CKsmRahmenLink(CChildFrameKursStudMatrix& rahmen) : m_rRahmen(rahmen) {}
     void Aktivieren() override { m_rRahmen.NachVorne(); }
@@ -128,7 +129,7 @@ void CChildFrameKursStudMatrix::DokumentSchliesst()
 void KursStudMatrixRahmenAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKursStudMatrix>("Sm");
-    weg.Registrieren(CChildFrameKursStudMatrix::kBefehl, [](int) {
+    weg.Registrieren(befehl::kKursStudMatrixBefehl, [](int) {
         if (CKursStudMatrixFenster* fenster = GetKursStudMatrixFenster()) fenster->Open(0);
     });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The course x student matrix window (command 30166, descriptor "Sm",
+// The course x student matrix window (command befehl::kKursStudMatrixBefehl, descriptor "Sm",
 // "Kurs-Studenten-Matrix"): the frame CChildFrameKursStudMatrix with its
 // toolbar 4907, the matrix above the detail pane (which keeps its height),
 // undo of the cell actions and copying the matrix as text.
@@ -8,10 +8,11 @@
 #include <optional>
 #include <string_view>
 
+#include "base/standardbefehle.h"
 #include "document/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
-class IKursStudMatrixRahmen;
+class IMatrixRahmen;
 class CKursStudMatrixDetailView;
 class CKursStudMatrixView;
 
@@ -19,10 +20,9 @@ class CChildFrameKursStudMatrix : public CEinzelRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKursStudMatrix";
-    static constexpr int kBefehl = 30166;
-    static constexpr int kRueckgaengig = 57643;
-    static constexpr int kKopieren = 57634;
-    static constexpr int kListeAendern = 30106;
+    static constexpr int kRueckgaengig = befehl::kRueckgaengig;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kListeAendern = befehl::kAenderungsListe;
 
     CChildFrameKursStudMatrix(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameKursStudMatrix() override;
@@ -41,8 +41,8 @@ private:
 
     CKursStudMatrixView* m_pMatrix = nullptr;
     CKursStudMatrixDetailView* m_pDetail = nullptr;
-    std::unique_ptr<IKursStudMatrixRahmen> m_pLink;  // what the descriptor reaches the open frame by
+    std::unique_ptr<IMatrixRahmen> m_pLink;  // what the descriptor reaches the open frame by
 };
 
-// Registers the frame class, the opener of "Sm" and command 30166.
+// Registers the frame class, the opener of "Sm" and command befehl::kKursStudMatrixBefehl.
 void KursStudMatrixRahmenAnmelden(CBefehlsWeg& weg);

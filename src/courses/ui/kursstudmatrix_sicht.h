@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include "base/standardbefehle.h"
 #include "courses/kursstudmatrix_kern.h"
 #include "document/hdocansicht.h"
 
@@ -51,8 +52,8 @@ public:
     static constexpr int kHohlstunden = 34122;
     static constexpr int kSpalteZeigen = 34080;     // 34081-34086: the fixed columns 1-6
     static constexpr int kKopfZeileZeigen = 34096;  // 34096-34098: the fixed rows 0-2
-    static constexpr int kDrucken = 57607;
-    static constexpr int kVorschau = 57609;
+    static constexpr int kDrucken = befehl::kDrucken;
+    static constexpr int kVorschau = befehl::kSeitenansicht;
     static constexpr int kStandardBreite = 500;
     static constexpr int kKursMindestBreite = 250;
     // Colours (0x00BBGGRR).

@@ -52,7 +52,7 @@ public:
     void KurseNeu();
     // The course of the combo entry shown.
     void ShowKurs(int index);
-    // 30000 to 30003: first, last, next, previous course.
+    // The element commands: first, last, next, previous course.
     void Navigieren(int befehl);
     // 34109 (mode 1) and the double-click (mode 3) on the current cell.
     bool ZuordnenAlternative(int modus);

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "courses/ui/filterrahmen.h"
 #include "document/kursstudwahl_fenster.h"
 
@@ -27,10 +29,10 @@ public:
     static constexpr int kFixieren = 34120;
     static constexpr int kAnsichtFixiert = 34013;
     static constexpr int kFensterbreite = 34051;
-    static constexpr int kRueckgaengig = 57643;
-    static constexpr int kUndoListe = 30106;
-    static constexpr int kErstes = 30000;
-    static constexpr int kVorheriges = 30003;
+    static constexpr int kRueckgaengig = befehl::kRueckgaengig;
+    static constexpr int kUndoListe = befehl::kAenderungsListe;
+    static constexpr int kErstes = befehl::kErstesElement;
+    static constexpr int kVorheriges = befehl::kVorherigesElement;
 
     CChildFrameKursStudWahl(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameKursStudWahl() override;

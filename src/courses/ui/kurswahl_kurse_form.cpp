@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "base/anzeigefarben.h"
+#include "base/elementbefehle.h"
 #include "base/happ.h"
+#include "base/standardbefehle.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "courses/kursdetail_zeilen.h"
@@ -317,10 +319,10 @@ void CSkwKursForm::OnAktiviert()
 
 bool CSkwKursForm::OnBefehl(int id)
 {
-    constexpr int kErstes = 30000;
-    constexpr int kVorheriges = 30003;
-    constexpr int kDrucken = 57607;
-    constexpr int kVorschau = 57609;
+    constexpr int kErstes = befehl::kErstesElement;
+    constexpr int kVorheriges = befehl::kVorherigesElement;
+    constexpr int kDrucken = befehl::kDrucken;
+    constexpr int kVorschau = befehl::kSeitenansicht;
     if ((id < kErstes || id > kVorheriges) && id != kDrucken && id != kVorschau) return false;
     m_rFenster.WahlGridBefehl(id);
     return true;

@@ -55,8 +55,8 @@ public:
     virtual void FlushHints() = 0;                                 // pending view hints
     // A pane of the window became active.
     virtual void OnViewActivated() = 0;
-    // A command of the choice grid the pane passes on: 30000 to 30003
-    // (first, last, next, previous student), 57607 print, 57609 preview.
+    // A command of the choice grid the pane passes on: the element commands
+    // (first, last, next, previous student), befehl::kDrucken print, befehl::kSeitenansicht preview.
     virtual void WahlGridBefehl(int id) = 0;
 };
 

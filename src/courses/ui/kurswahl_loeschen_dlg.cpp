@@ -13,6 +13,7 @@
 #include "base/ui/qttext.h"
 #include "grid/ui/elementcombos.h"
 #include "model/kla.h"
+#include "courses/coursesbefehle.h"
 
 CJahrgangKlasseDlg::CJahrgangKlasseDlg(const std::string& titel, const std::string& info, QWidget* parent)
     : QDialog(parent)
@@ -84,14 +85,14 @@ void KurswahlLoeschenAnmelden(CBefehlsWeg& weg)
         IHauptfenster* haupt = Hauptfenster();
         return haupt != nullptr ? &haupt->Fenster() : nullptr;
     };
-    weg.Registrieren(kBefehlLoeschen, [hauptfenster](int) {
+    weg.Registrieren(befehl::kKurswahlLoeschenBefehl, [hauptfenster](int) {
         QWidget* rahmen = hauptfenster();
         KurswahlenLoeschen([rahmen](SJahrgangKlasse& wahl) {
             return JahrgangKlasseDialog(LinguaText(kTitelLoeschen, 1),
                                         LinguaText(kInfoLoeschen, 1) + LinguaText(kInfoLoeschen, 2), wahl, rahmen);
         });
     });
-    weg.Registrieren(kBefehlSelektieren, [hauptfenster](int) {
+    weg.Registrieren(befehl::kKlassenstufeBefehl, [hauptfenster](int) {
         QWidget* rahmen = hauptfenster();
         JahrgangKlasseSelektieren([rahmen](SJahrgangKlasse& wahl) {
             return JahrgangKlasseDialog(LinguaText(kTitelSelektieren, 1), std::string(), wahl, rahmen);

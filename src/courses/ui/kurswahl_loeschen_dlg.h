@@ -1,7 +1,7 @@
 #pragma once
 // CJahrgangKlasseDlg (dialog 4163): the planner picks a grade and a class
-// of the upper school for the commands 30144 (release the course
-// assignments) and 30206 (the course planning's grade and class). The grade
+// of the upper school for the commands befehl::kKurswahlLoeschenBefehl (release the course
+// assignments) and befehl::kKlassenstufeBefehl (the course planning's grade and class). The grade
 // combo lists the grades of the course classes, the class combo the course
 // classes of the chosen grade; "- Alle -" stands for none.
 
@@ -48,5 +48,5 @@ private:
 // and, on OK, its result.
 bool JahrgangKlasseDialog(const std::string& titel, const std::string& info, SJahrgangKlasse& wahl, QWidget* eltern);
 
-// Registers the commands 30144 and 30206.
+// Registers the commands befehl::kKurswahlLoeschenBefehl and befehl::kKlassenstufeBefehl.
 void KurswahlLoeschenAnmelden(CBefehlsWeg& weg);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/standardbefehle.h"
 #include "document/ui/mdichild.h"
 
 class CBefehlsWeg;
@@ -24,7 +25,7 @@ class QSplitter;
 class CLektJahrWChildFrm : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
-    static constexpr int kDrucken = 57607;
+    static constexpr int kDrucken = befehl::kDrucken;
 
     CLektJahrWChildFrm(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CLektJahrWChildFrm() override;

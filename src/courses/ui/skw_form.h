@@ -80,7 +80,7 @@ public:
     // The lines of the selected rows in row order.
     [[nodiscard]] std::vector<CWal*> AuswahlZeilen() const;
 
-    // 30000 to 30003: first, last, next, previous student.
+    // The element commands: first, last, next, previous student.
     void Navigieren(int befehl);
     // 34005 and 34117.
     void Prioritaet();

@@ -1,5 +1,7 @@
 #include "courses/ui/skw_rahmen.h"
 
+#include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "courses/coursesbefehle.h"
 #include "model/schule.h"
 
@@ -46,6 +48,7 @@
 #include "report/ui/reportview.h"
 #include "views/editsperre.h"
 #include "views/maskeoeffnen.h"
+#include "views/viewsbefehle.h"
 
 namespace {
 
@@ -55,7 +58,6 @@ constexpr int kSkwRechtKurswahlen = 250;
 constexpr int kSkwRechtPerioden = 31;  // copying choices into other periods
 constexpr int kSkwRechtZeilen = 130;
 constexpr int kSkwKlassenBreite = 80;
-constexpr std::uint32_t kSkwUntKlassen = 30011;  // the lesson mask of the classes
 constexpr int kSkwMinOben = 40;
 constexpr std::uint32_t kSkwHintElement = 4;
 constexpr std::uint32_t kSkwHintZeilen = 0x2000;
@@ -474,7 +476,7 @@ void CChildFrameSkw::WahlGridBefehl(int id)
 bool CChildFrameSkw::BefehlAusfuehren(int id)
 {
     if (m_pForm == nullptr) return CEinzelRahmen::BefehlAusfuehren(id);
-    if (id >= 30000 && id <= 30003) {
+    if (id >= befehl::kErstesElement && id <= befehl::kVorherigesElement) {
         m_pForm->Navigieren(id);
         return true;
     }
@@ -495,7 +497,7 @@ bool CChildFrameSkw::BefehlAusfuehren(int id)
         return true;
     case kUnterricht:
         if (!Recht(kSkwRechtKurswahlen)) return true;
-        MaskeOeffnen(' ', kSkwUntKlassen);
+        MaskeOeffnen(' ', befehl::kUntKlassen);
         if (m_rFenster.m_pKlasse != nullptr && TheDaten().GetAktElemente()[0] != m_rFenster.m_pKlasse) {
             TheDaten().SetAktElement(m_rFenster.m_pKlasse);
             m_rFenster.m_Zustand.nPending |= kSkwHintElement;
@@ -529,7 +531,7 @@ std::optional<bool> CChildFrameSkw::BefehlFrei(int id) const
 {
     const CSkwZustand& z = m_rFenster.m_Zustand;
     const bool recht = CDbTabUser::HatRecht(kSkwRechtKurswahlen, 0, kSkwRechtZeilen) != 0;
-    if (id >= 30000 && id <= 30003) return m_pForm != nullptr;
+    if (id >= befehl::kErstesElement && id <= befehl::kVorherigesElement) return m_pForm != nullptr;
     switch (id) {
     case CReportView::kIdFilePrint:
     case CReportView::kIdFilePrintPreview: return m_pForm != nullptr && z.pStudent != nullptr;
@@ -557,7 +559,7 @@ std::optional<bool> CChildFrameSkw::BefehlFrei(int id) const
     case kRueckgaengig: {
         return !m_rFenster.m_Undo.IsEmpty() && BefehlErlaubt(0);
     }
-    case 30106:
+    case befehl::kAenderungsListe:
     case 34056:
     case 34057:
     case 34058: return false;

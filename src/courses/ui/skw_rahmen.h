@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include "base/standardbefehle.h"
 #include "document/ui/einzelrahmen.h"
 #include "courses/skw_fenster.h"
 #include "courses/ui/skw_form.h"
@@ -36,9 +37,9 @@ public:
     static constexpr int kAlleLoeschen = 34072;
     static constexpr int kPeriodenKopie = 34116;
     static constexpr int kKombinationen = 34118;
-    static constexpr int kKopieren = 57634;
-    static constexpr int kEinfuegen = 57637;
-    static constexpr int kRueckgaengig = 57643;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kEinfuegen = befehl::kEinfuegen;
+    static constexpr int kRueckgaengig = befehl::kRueckgaengig;
 
     CChildFrameSkw(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameSkw() override;
@@ -83,7 +84,7 @@ public:
     void OnKlasseGewaehlt();
     // A class chosen in another window.
     void SelectKlasse(CKla* klasse);
-    // 34072, 34116, 34118, 57637.
+    // 34072, 34116, 34118, befehl::kEinfuegen.
     void DeleteAlleWahlen();
     void KopiereInPerioden();
     void ZeigeKombinationen();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/standardbefehle.h"
 #include "document/teilopt_fenster.h"
 #include "document/ui/mdichild.h"
 #include "courses/teilopt_anzeige.h"
@@ -40,8 +41,8 @@ public:
     static constexpr int kGuenstig = 31040;
     static constexpr int kErweitert = 31041;
     static constexpr int kUeberspringen = 31042;
-    static constexpr int kDrucken = 57607;
-    static constexpr int kKopieren = 57634;
+    static constexpr int kDrucken = befehl::kDrucken;
+    static constexpr int kKopieren = befehl::kKopieren;
     static constexpr int kToolbar = 1087;
     static constexpr int kFrageUebernehmen = 10239;
     static constexpr int kAktionUebernahme = 41;

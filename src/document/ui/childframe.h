@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "document/ui/mdichild.h"
 #include "base/rahmeninhalt.h"
 
@@ -28,17 +30,17 @@ class CChildFrame : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
     // Commands of the data windows.
-    static constexpr int kErstesElement = 30000;
-    static constexpr int kLetztesElement = 30001;
-    static constexpr int kNaechstesElement = 30002;
-    static constexpr int kVorherigesElement = 30003;
-    static constexpr int kKopieren = 57634;
-    static constexpr int kAusschneiden = 57635;
-    static constexpr int kEinfuegen = 57637;
-    static constexpr int kErweitertEinfuegen = 30174;
-    static constexpr int kRueckgaengig = 57643;
-    static constexpr int kDrucken = 57607;
-    static constexpr int kVorschau = 57609;
+    static constexpr int kErstesElement = befehl::kErstesElement;
+    static constexpr int kLetztesElement = befehl::kLetztesElement;
+    static constexpr int kNaechstesElement = befehl::kNaechstesElement;
+    static constexpr int kVorherigesElement = befehl::kVorherigesElement;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kAusschneiden = befehl::kAusschneiden;
+    static constexpr int kEinfuegen = befehl::kEinfuegen;
+    static constexpr int kErweitertEinfuegen = befehl::kErweitertesEinfuegen;
+    static constexpr int kRueckgaengig = befehl::kRueckgaengig;
+    static constexpr int kDrucken = befehl::kDrucken;
+    static constexpr int kVorschau = befehl::kSeitenansicht;
     static constexpr int kNaechsteInfoSeite = 403;
     static constexpr int kVorherigeInfoSeite = 404;
 
@@ -106,7 +108,7 @@ protected:
 
 private:
     void Navigieren(int befehl);
-    // Ctrl with 30000 or 30001 and several periods: the previous or next
+    // Ctrl with the first or last element and several periods: the previous or next
     // period (wrapping); true when it switched.
     bool PeriodeWechseln(int befehl);
     // The mask that navigation goes to without stepping; null when the

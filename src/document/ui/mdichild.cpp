@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/standardbefehle.h"
 #include "document/hauptleisten.h"
 #include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
@@ -535,7 +536,7 @@ bool CHorixMDIChildWnd::BefehlAusfuehren(int id)
 
 std::optional<bool> CHorixMDIChildWnd::BefehlFrei(int id) const
 {
-    constexpr int kDrucken = 57607;
+    constexpr int kDrucken = befehl::kDrucken;
     if (id == kDrucken && HDocUmgebung().IsInfoModus()) return false;
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "base/elementbefehle.h"
 #include "document/toolbarbase.h"
 
 namespace {
@@ -22,7 +23,8 @@ constexpr std::array<std::pair<int, EBildMotiv>, 33> kBefehle{{
     {57664, M::Info},         {57669, M::Hilfe},       {30204, M::Hilfe},         {30127, M::Kalender},
     {30188, M::Liste},        {30179, M::Fach},        {30021, M::Optimierung},   {30025, M::Diagnose},
     {30027, M::Stundenplan},  {30028, M::Stundenplan}, {30112, M::Fenster},       {30113, M::Tausch},
-    {30000, M::Anfang},       {30001, M::Ende},        {30002, M::Vor},           {30003, M::Zurueck},
+    {befehl::kErstesElement, M::Anfang}, {befehl::kLetztesElement, M::Ende}, {befehl::kNaechstesElement, M::Vor},
+    {befehl::kVorherigesElement, M::Zurueck},
     {30125, M::Neuanzeige},   {30169, M::Kalender},    {30203, M::Kalender},      {30131, M::Web},
     {30231, M::Mail},         {30085, M::Loeschen},    {30095, M::Tausch},        {30284, M::Liste},
 }};

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/standardbefehle.h"
 #include "exams/klausurplan_kern.h"
 #include "report/ui/reportview.h"
 
@@ -26,7 +27,7 @@ class CKlausurListeView : public CReportView {
 public:
     static constexpr int kSpalten = kKlausurSpalten;
     static constexpr int kSpalteErste = 34080;  // 34080-34089 show or hide a column
-    static constexpr int kKopieren = 57634;
+    static constexpr int kKopieren = befehl::kKopieren;
     static constexpr std::uint32_t kHintNeu = 0x80000001;
     static constexpr std::uint32_t kHintGeaendert = 0x80000002;
 

@@ -25,10 +25,10 @@
 #include "exams/klausur.h"
 #include "model/daten.h"
 #include "report/ui/reportview.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
-constexpr int kKmBefehl = 30203;
 // "Klausurplanung"
 constexpr int kKmTitel = 49571;
 constexpr int kKmMindestBreite = 40;
@@ -217,7 +217,7 @@ void KlausurMatrixAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKlausurMatrix>("KM");
     // The command's guards ask for right 252 first.
-    weg.Registrieren(kKmBefehl, [](int) {
+    weg.Registrieren(befehl::kKlausurplanungBefehl, [](int) {
         if (CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("KM"))) fenster->Open(0);
     });
 }

@@ -2,7 +2,7 @@
 // The exam matrix window "Klausurplanung": the frame CChildFrameKlausurMatrix
 // with toolbar 4905 and three panes: the matrix above the student details on
 // the left, the candidate slots on the right. Opened through the descriptor
-// "KM" by command 30203; a second opening brings it to the front. The
+// "KM" by command befehl::kKlausurplanungBefehl; a second opening brings it to the front. The
 // planned courses live in the descriptor and outlast the window.
 
 #include <array>
@@ -71,5 +71,5 @@ private:
     CKlausurMatrixDetailView* m_pDetails = nullptr;
 };
 
-// Registers the frame class, the opener of "KM" and command 30203.
+// Registers the frame class, the opener of "KM" and command befehl::kKlausurplanungBefehl.
 void KlausurMatrixAnmelden(CBefehlsWeg& weg);

@@ -38,10 +38,10 @@
 #include "model/kursplanung.h"
 #include "model/untdatenbank.h"
 #include "substitution/tavero.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
-constexpr int kPlanBefehl = 30169;
 // "Klausuren"
 constexpr int kPlanTitel = 49570;
 constexpr int kPlanHilfe = 0x2102A;
@@ -289,7 +289,7 @@ void CChildFrameKlausurPlanung::Einstellungen()
 void KlausurPlanungAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKlausurPlanung>("KP");
-    weg.Registrieren(kPlanBefehl, [](int) {
+    weg.Registrieren(befehl::kKlausurenBefehl, [](int) {
         if (CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("KP"))) fenster->Open(0);
     });
 }

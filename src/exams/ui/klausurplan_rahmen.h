@@ -2,7 +2,7 @@
 // The exam planning window "Klausuren": the frame CChildFrameKlausurPlanung
 // with toolbar 4908 (the grade combo in place of 34052, the class combo in
 // place of 34034), the exam list left and the editing form right. Opened
-// through the descriptor "KP" by command 30169; a second opening brings it
+// through the descriptor "KP" by command befehl::kKlausurenBefehl; a second opening brings it
 // to the front. Its commands create, copy, delete and split exams, show the
 // course conflicts, hand the supervisions to substitution planning as
 // special duties and set the weekly maximum of exams.
@@ -80,5 +80,5 @@ private:
     std::function<int(QDialog&)> m_fnDialog;
 };
 
-// Registers the frame class, the opener of "KP" and command 30169.
+// Registers the frame class, the opener of "KP" and command befehl::kKlausurenBefehl.
 void KlausurPlanungAnmelden(CBefehlsWeg& weg);

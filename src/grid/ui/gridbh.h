@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "base/befehlsziel.h"
+#include "base/standardbefehle.h"
 #include "grid/flexgridbh.h"
 #include "grid/gridbhbasis.h"
 #include "grid/ui/vsflexgrid.h"
@@ -27,8 +28,8 @@ class CGridBh : public QWidget, public CGridBhBasis, public IBefehlsZiel {
     Q_OBJECT
 
 public:
-    static constexpr int kIdAusschneiden = 57635;
-    static constexpr int kIdDrucken = 57607;
+    static constexpr int kIdAusschneiden = befehl::kAusschneiden;
+    static constexpr int kIdDrucken = befehl::kDrucken;
 
     explicit CGridBh(QWidget* parent = nullptr);
 

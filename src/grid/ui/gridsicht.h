@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "grid/griddrucklayout.h"
 #include "model/elementptrliste.h"
 #include "report/ui/reportview.h"
@@ -22,14 +24,14 @@ class CGridSicht : public CReportView {
     Q_OBJECT
 
 public:
-    static constexpr int kIdErstes = 30000;
-    static constexpr int kIdLetztes = 30001;
-    static constexpr int kIdNaechstes = 30002;
-    static constexpr int kIdVorheriges = 30003;
+    static constexpr int kIdErstes = befehl::kErstesElement;
+    static constexpr int kIdLetztes = befehl::kLetztesElement;
+    static constexpr int kIdNaechstes = befehl::kNaechstesElement;
+    static constexpr int kIdVorheriges = befehl::kVorherigesElement;
     static constexpr int kIdFenstergroesse = 32090;
-    static constexpr int kIdKopieren = 57634;
-    static constexpr int kIdAusschneiden = 57635;
-    static constexpr int kIdEinfuegen = 57637;
+    static constexpr int kIdKopieren = befehl::kKopieren;
+    static constexpr int kIdAusschneiden = befehl::kAusschneiden;
+    static constexpr int kIdEinfuegen = befehl::kEinfuegen;
 
     explicit CGridSicht(QWidget* parent = nullptr);
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "grid/spaltenbefehle.h"
 #include "grid/spaltengridbasis.h"
 #include "grid/ui/gridsicht.h"
 
@@ -20,9 +21,9 @@ public:
     static constexpr int kIdNeu = 32021;
     static constexpr int kIdLoeschen = 32068;
     static constexpr int kIdEinstellungen = 35162;
-    static constexpr int kIdAlleEinpassen = 35256;
-    static constexpr int kIdSpalteEinpassen = 35257;
-    static constexpr int kIdAlleOhneKopf = 35310;
+    static constexpr int kIdAlleEinpassen = befehl::kAlleSpaltenEinpassen;
+    static constexpr int kIdSpalteEinpassen = befehl::kSpalteEinpassen;
+    static constexpr int kIdAlleOhneKopf = befehl::kAlleSpaltenOhneKopf;
 
     explicit CSpaltenGrid(QWidget* parent = nullptr);
     ~CSpaltenGrid() override;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/elementbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "views/viewsleisten.h"
@@ -101,12 +102,12 @@ bool CChildFrameAlias::BefehlAusfuehren(int id)
     if (m_pGrid != nullptr) {
         CVSFlexGridEx& g = m_pGrid->Gitter();
         switch (id) {
-        case 30000: g.ZelleWaehlen(1, g.GetCol()); return true;
-        case 30001: g.ZelleWaehlen(g.GetRows() - 1, g.GetCol()); return true;
-        case 30002:
+        case befehl::kErstesElement: g.ZelleWaehlen(1, g.GetCol()); return true;
+        case befehl::kLetztesElement: g.ZelleWaehlen(g.GetRows() - 1, g.GetCol()); return true;
+        case befehl::kNaechstesElement:
             if (g.GetRow() < g.GetRows() - 1) g.ZelleWaehlen(g.GetRow() + 1, g.GetCol());
             return true;
-        case 30003:
+        case befehl::kVorherigesElement:
             if (g.GetRow() > 1) g.ZelleWaehlen(g.GetRow() - 1, g.GetCol());
             return true;
         case CAliasForm::kBefehlNeu: m_pGrid->OnNeu(); return true;
@@ -126,8 +127,8 @@ std::optional<bool> CChildFrameAlias::BefehlFrei(int id) const
     if (id == CAliasForm::kBefehlNeu || id == CAliasForm::kBefehlLoeschen || id == CAliasForm::kBefehlSerie) {
         return m_pForm != nullptr && m_pForm->GetRecht() != 0;
     }
-    if ((id >= 30000 && id <= 30003) || id == kNormalform || id == CReportView::kIdFilePrint ||
-        id == CReportView::kIdFilePrintPreview) {
+    if ((id >= befehl::kErstesElement && id <= befehl::kVorherigesElement) || id == kNormalform ||
+        id == CReportView::kIdFilePrint || id == CReportView::kIdFilePrintPreview) {
         return m_pGrid != nullptr;
     }
     return CHorixMDIChildWnd::BefehlFrei(id);

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "base/befehlsziel.h"
+#include "base/standardbefehle.h"
 #include "document/hdocansicht.h"
 #include "grid/griddrucklayout.h"
 #include "input/sttestatdienst.h"
@@ -48,12 +49,12 @@ public:
     static constexpr int kUnterrichtBilden = 35253;
     static constexpr int kKlassenEntfernen = 35258;
     static constexpr int kLoeschen = 32068;
-    static constexpr int kKopieren = 57634;
-    static constexpr int kEinfuegen = 57637;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kEinfuegen = befehl::kEinfuegen;
     static constexpr int kArtFach = 18238;
     static constexpr int kArtGruppe = 18239;
-    static constexpr int kDrucken = 57607;
-    static constexpr int kVorschau = 57609;
+    static constexpr int kDrucken = befehl::kDrucken;
+    static constexpr int kVorschau = befehl::kSeitenansicht;
 
     CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent = nullptr);
     ~CErfStTafel() override;

@@ -1,6 +1,6 @@
 #pragma once
 // The assignment of external students to a lesson's coupling line, command
-// 34112 of the lesson windows. The mask frames take the command; the E-Stat
+// befehl::kExterneSchueler of the lesson windows. The mask frames take the command; the E-Stat
 // interface, which lies above them, registers the dialog that does the work.
 // Without a registration the command does nothing.
 

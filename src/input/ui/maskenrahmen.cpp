@@ -39,6 +39,7 @@
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
+#include "input/inputbefehle.h"
 #include "input/ui/fachengpassdlg.h"
 #include "input/ui/erfform.h"
 #include "input/ui/erfsttafel.h"
@@ -61,12 +62,14 @@
 #include "views/maskenleiste.h"
 #include "views/maskeoeffnen.h"
 #include "views/maskeunt.h"
+#include "views/viewsbefehle.h"
 #include "views/ui/felderdlg.h"
 #include "views/ui/grid.h"
 #include "views/ui/maskdruckdlg.h"
 #include "views/ui/maskenform.h"
 #include "views/ui/maskengrid.h"
 #include "views/ui/untlupe.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
@@ -93,7 +96,6 @@ constexpr int kUntVorschlag = 32097;
 constexpr int kFachEngpass = 32070;
 constexpr int kSchuljahresKalender = 32081;
 constexpr int kZeitwunschBefehl = 32022;
-constexpr int kEStatStudenten = 34112;
 constexpr int kUntButtonBawu = 32076;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
@@ -283,7 +285,7 @@ public:
             return true;
         }
         // The external students of the current lesson's pane line.
-        if (id == kEStatStudenten) {
+        if (id == befehl::kExterneSchueler) {
             auto* unt = IstUnMaske() ? dynamic_cast<CMaskeUnt*>(maske->GetMaske()) : nullptr;
             CUnt* aktuell = nullptr;
             int zeile = 0;
@@ -385,7 +387,7 @@ public:
         // lesson mask except in a comparison; the form's menu of the
         // master-data windows.
         if (id == kSchuljahresKalender) return Maske() != nullptr && (m_pForm || !IstVergleich());
-        if (id == kEStatStudenten) return IstUnMaske() && !IstVergleich();
+        if (id == befehl::kExterneSchueler) return IstUnMaske() && !IstVergleich();
         if (m_pForm && ErfArtVonBefehl(id) != ' ') return true;
         // Without the right to edit the form's kind the editing commands rest.
         if ((id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung || id == kFarbeBefehl) && m_pForm &&
@@ -541,7 +543,7 @@ bool UebersichtBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
     grid->SetForm(form.get());
     form->ArtenFuellen(grid->GetListenTyp());
     grid->m_fnVtrFenster = [] {
-        if (IHauptfenster* haupt = Hauptfenster()) haupt->OnBefehl(30076);
+        if (IHauptfenster* haupt = Hauptfenster()) haupt->OnBefehl(befehl::kVertretungen);
     };
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(form));
@@ -612,7 +614,7 @@ bool MaskenClientBauen(CChildFrame& rahmen)
             // In Baden-Wuerttemberg a lesson window's button 32076 gives
             // way to the assignment of external students.
             if (typ == CMaske::kUnterricht && GetLandKz() == "DE" && GetBundeslandKz() == "BAWU" &&
-                bar->InsertButton(kUntButtonBawu, kEStatStudenten)) {
+                bar->InsertButton(kUntButtonBawu, befehl::kExterneSchueler)) {
                 bar->DeleteButton(kUntButtonBawu);
             }
         }
@@ -769,7 +771,8 @@ void MaskenRahmenAnmelden()
         });
     }
     // The master-data popup lists the master-data masks with the menu
-    // option as 91 to 99, the lessons popup the lesson masks as 81 to 89.
+    // option, the lessons popup the lesson masks, each under a number of
+    // its range.
     SetDynamischeEintraege([](int von, int bis) {
         std::vector<std::pair<int, std::string>> eintraege;
         CAnsichtenVerw& verw = TheAnsichtenVerw();
@@ -786,22 +789,25 @@ void MaskenRahmenAnmelden()
 void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
 {
     const auto oeffnen = [](int id) { TheAnsichtenVerw().OpenByCommand(id); };
-    weg.Registrieren(81, 89, oeffnen);
-    weg.Registrieren(91, 99, oeffnen);
-    weg.Registrieren(kBefehlUntFaecher, oeffnen);
-    // The lesson masks of the classes and the teachers.
-    for (const std::uint32_t befehl : {kBefehlUntKlassen, kBefehlUntLehrer}) {
-        weg.Registrieren(static_cast<int>(befehl), [befehl](int) { MaskeOeffnen(' ', befehl); });
+    weg.Registrieren(befehl::kUntMaskeErste, befehl::kUntMaskeLetzte, oeffnen);
+    weg.Registrieren(befehl::kStammMaskeErste, befehl::kStammMaskeLetzte, oeffnen);
+    weg.Registrieren(befehl::kUntFaecher, oeffnen);
+    // The lesson masks of the classes and the teachers and the overviews of
+    // the lesson views and of the timetable formats.
+    for (const int id : {befehl::kUntKlassen, befehl::kUntLehrer, befehl::kUnterrichtsAnsichten,
+                         befehl::kAnsichtenUebersicht}) {
+        weg.Registrieren(id, [id](int) { MaskeOeffnen(' ', static_cast<std::uint32_t>(id)); });
     }
-    // The overviews of the saved views.
-    weg.Registrieren(30010, [](int) { MaskeOeffnen('?', 1); });
-    weg.Registrieren(30013, [](int) { MaskeOeffnen(' ', 30013); });
-    weg.Registrieren(30016, [](int) { MaskeOeffnen(' ', 30016); });
+    // The overview of the master-data views.
+    weg.Registrieren(befehl::kStammdatenAnsichten, [](int) { MaskeOeffnen('?', 1); });
     // The master-data menu: the default master-data mask of each kind.
-    for (const auto& [befehl, art] : {std::pair{30007, 'K'}, std::pair{30008, 'L'}, std::pair{30009, 'R'},
-                                      std::pair{30018, 'F'}, std::pair{30031, 'G'}, std::pair{30032, 'M'},
-                                      std::pair{30033, 'H'}, std::pair{30034, 'S'}, std::pair{30035, '='},
-                                      std::pair{30064, 'T'}, std::pair{30080, 'W'}, std::pair{30256, 'E'}}) {
-        weg.Registrieren(befehl, [art = art](int) { MaskeOeffnen(art, 1); });
+    for (const auto& [id, art] :
+         {std::pair{befehl::kStammKlassen, 'K'}, std::pair{befehl::kStammLehrer, 'L'},
+          std::pair{befehl::kStammRaeume, 'R'}, std::pair{befehl::kStammFaecher, 'F'},
+          std::pair{befehl::kUnterrichtsgruppen, 'G'}, std::pair{befehl::kAbteilungen, 'M'},
+          std::pair{befehl::kGaenge, 'H'}, std::pair{befehl::kStundentafel, 'S'},
+          std::pair{befehl::kBeschreibungen, '='}, std::pair{befehl::kStammStudenten, 'T'}, std::pair{befehl::kAbsenzgruende, 'W'},
+          std::pair{befehl::kAnrechnungsgruende, 'E'}}) {
+        weg.Registrieren(id, [art = art](int) { MaskeOeffnen(art, 1); });
     }
 }

@@ -8,5 +8,6 @@ class CBefehlsWeg;
 
 // Registers the client builder and the window opener.
 void MaskenRahmenAnmelden();
-// The commands 81 to 89 and 91 to 99: the masks with the menu option.
+// The mask commands of the master-data and lesson menus (the masks with
+// the menu option among them) and of their toolbar aliases.
 void MaskenBefehleRegistrieren(CBefehlsWeg& weg);

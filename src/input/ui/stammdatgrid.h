@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "base/standardbefehle.h"
 #include "document/hdocansicht.h"
 #include "grid/ui/spaltengrid.h"
 #include "input/stammdatkern.h"
@@ -40,7 +41,7 @@ public:
     static constexpr int kIdSonderfunktionen = 35150;
     static constexpr int kIdSpeichernUnter = 35307;
     static constexpr int kIdToolbarAnpassen = 35166;
-    static constexpr int kIdRueckgaengig = 57643;
+    static constexpr int kIdRueckgaengig = befehl::kRueckgaengig;
     static constexpr int kErsteSonderId = 35048;
     static constexpr int kKnopfHoehe = 22;
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "base/standardbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/vorlagenrahmen.h"
@@ -25,10 +26,10 @@
 
 namespace {
 
-constexpr int kKopieren = 57634;
+constexpr int kKopieren = befehl::kKopieren;
 constexpr int kUFolgTitel = 11503;
-constexpr int kDrucken = 57607;
-constexpr int kSeitenansicht = 57609;
+constexpr int kDrucken = befehl::kDrucken;
+constexpr int kSeitenansicht = befehl::kSeitenansicht;
 
 }  // namespace
 

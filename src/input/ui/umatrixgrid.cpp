@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/schrift.h"
+#include "base/standardbefehle.h"
 #include "base/texttabelle.h"
 #include "base/ui/schriftqt.h"
 #include "base/werttext.h"
@@ -581,7 +582,7 @@ std::optional<bool> CUMatrixGridView::BefehlFrei(int id) const
         case 32041:
         case 32068:
         case 35009:
-        case 57634: return !gesperrt && m_bEditRecht != 0;
+        case befehl::kKopieren: return !gesperrt && m_bEditRecht != 0;
         case kVergleichBefehl: return m.m_bPartner == 0;
         case kRestoreBefehl:
         case kDruckBefehl:
@@ -605,7 +606,7 @@ bool CUMatrixGridView::BefehlAusfuehren(int id)
             return true;
         case kRestoreBefehl: OnRestore(); return true;
         case 35009: OnEntkoppelnErweitert((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0); return true;
-        case 57634: OnEditCopy(); return true;
+        case befehl::kKopieren: OnEditCopy(); return true;
         case kDruckBefehl: Drucken(false); return true;
         case kVorschauBefehl: Drucken(true); return true;
         default: break;

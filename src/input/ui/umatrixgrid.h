@@ -21,6 +21,7 @@
 
 #include <QWidget>
 
+#include "base/standardbefehle.h"
 #include "document/hdocansicht.h"
 #include "grid/einstellungsbesitzer.h"
 #include "grid/gridberichtquelle.h"
@@ -67,8 +68,8 @@ public:
     static constexpr int kLoeschenBefehl = 32068;
     static constexpr int kRestoreBefehl = 35002;
     static constexpr int kVergleichBefehl = 35012;
-    static constexpr int kDruckBefehl = 57607;
-    static constexpr int kVorschauBefehl = 57609;
+    static constexpr int kDruckBefehl = befehl::kDrucken;
+    static constexpr int kVorschauBefehl = befehl::kSeitenansicht;
     static constexpr short kEntfTaste = 46;
 
     explicit CUMatrixGridView(CHDoc* doc = nullptr, QWidget* parent = nullptr);
@@ -164,7 +165,7 @@ public:
     // Command 32046: the previous-year teachers into the open lessons of
     // the marked classes; a line that is not a class ends the walk.
     void OnVorjahresLehrer();
-    // Command 57634: the marked rows and columns (all of them where only
+    // Command befehl::kKopieren: the marked rows and columns (all of them where only
     // one is marked) as text to the clipboard; shown sums are computed
     // over the copied range first.
     void OnEditCopy();
@@ -175,7 +176,7 @@ public:
     [[nodiscard]] const std::array<int, 4>& GetKopierBereich() const { return m_aKopierBereich; }
 
     // ---- print (umatrixgrid_druck.cpp) ----
-    // Commands 57607 and 57609: the print dialog with the elements of the
+    // Commands befehl::kDrucken and befehl::kSeitenansicht: the print dialog with the elements of the
     // marked rows and columns (all with one cell marked), then the report.
     // Columns per page below 1 are stored as 10, a negative column width
     // as 0; the dialog always offers 9999 columns per page.

@@ -47,7 +47,7 @@ public:
     void ObjektWaehlen(int index);
     // Rebuilds the cells; with `neuesLayout` the kind's rows and layouts.
     void FillGrid(bool neuesLayout);
-    // Navigation 30000 to 30003 over the object box.
+    // The element commands navigate over the object box.
     void Navigieren(int befehl);
     // The view gets the focus: in database mode it listens to the table of
     // the shown kind and, newly listening, shows the object anew.

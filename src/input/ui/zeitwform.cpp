@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/eingabetext.h"
+#include "base/elementbefehle.h"
 #include "base/fixfeld.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
@@ -151,7 +152,7 @@ void CZeitwForm::OnSpin(int schritt)
 {
     // The form is stored first; the window's navigation stores the grid.
     SaveTagesWerte();
-    if (m_fnBlaettern) m_fnBlaettern(schritt > 0 ? 30002 : 30003);
+    if (m_fnBlaettern) m_fnBlaettern(schritt > 0 ? befehl::kNaechstesElement : befehl::kVorherigesElement);
 }
 
 bool CZeitwForm::HatZaehler() const { return m_Maske.GetArt() == 'K' || m_Maske.GetArt() == 'L'; }

@@ -50,8 +50,8 @@ public:
     // The name field got another short name (or lesson number): the window
     // shows that element or lesson when there is one.
     std::function<void(const std::string&)> m_fnNameGewaehlt;
-    // The up-down control: 30002 the next, 30003 the previous element or
-    // lesson.
+    // The up-down control: the next or the previous element (or lesson)
+    // as an element command.
     std::function<void(int)> m_fnBlaettern;
     // The up-down control's step (above 0 the next, else the previous).
     void OnSpin(int schritt);

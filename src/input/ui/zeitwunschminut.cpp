@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "base/elementbefehle.h"
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/minutentext.h"
@@ -231,16 +232,16 @@ void CZeitwunschMinut::ElementWaehlen(CElement* element)
     SpannenZeigen();
 }
 
-void CZeitwunschMinut::Navigieren(int befehl)
+void CZeitwunschMinut::Navigieren(int id)
 {
     const int anzahl = m_pElementCombo->count();
     if (anzahl == 0) return;
     const int index = m_pElementCombo->currentIndex();
     int ziel = index;
-    if (befehl == 30000) ziel = 0;
-    if (befehl == 30001) ziel = anzahl - 1;
-    if (befehl == 30002) ziel = std::min(anzahl - 1, index + 1);
-    if (befehl == 30003) ziel = std::max(0, index - 1);
+    if (id == befehl::kErstesElement) ziel = 0;
+    if (id == befehl::kLetztesElement) ziel = anzahl - 1;
+    if (id == befehl::kNaechstesElement) ziel = std::min(anzahl - 1, index + 1);
+    if (id == befehl::kVorherigesElement) ziel = std::max(0, index - 1);
     if (ziel != index) ElementWaehlen(static_cast<CElement*>(m_pElementCombo->itemData(ziel).value<void*>()));
 }
 
@@ -472,10 +473,10 @@ bool CZeitwunschMinut::BefehlAusfuehren(int id)
     case 32028: OnSperren(); return true;
     case 32029: OnLoeschen(); return true;
     case 32042: OnEinstellungen(); return true;
-    case 30000:
-    case 30001:
-    case 30002:
-    case 30003: Navigieren(id); return true;
+    case befehl::kErstesElement:
+    case befehl::kLetztesElement:
+    case befehl::kNaechstesElement:
+    case befehl::kVorherigesElement: Navigieren(id); return true;
     // The cells hold no text to copy, cut or paste.
     case kIdKopieren:
     case kIdAusschneiden:
@@ -487,7 +488,7 @@ bool CZeitwunschMinut::BefehlAusfuehren(int id)
 std::optional<bool> CZeitwunschMinut::BefehlFrei(int id) const
 {
     if (id == 32028 || id == 32029) return m_pElement != nullptr;
-    if (id == 32042 || (id >= 30000 && id <= 30003)) return true;
+    if (id == 32042 || (id >= befehl::kErstesElement && id <= befehl::kVorherigesElement)) return true;
     if (id == kIdKopieren || id == kIdAusschneiden || id == kIdEinfuegen) return false;
     return CZeilenGrid::BefehlFrei(id);
 }

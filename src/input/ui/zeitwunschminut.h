@@ -65,7 +65,7 @@ public:
     void SpanneAendern(int zeile, int spalte);
     // Changes the span found at the cell to [beginn, ende).
     bool SpanneSetzen(int zeile, int spalte, int beginn, int ende);
-    // Navigation 30000 to 30003 over the element box.
+    // The element commands navigate over the element box.
     void Navigieren(int befehl);
     // The frame grows or shrinks so that the grid shows every cell.
     void RahmenAnpassen();

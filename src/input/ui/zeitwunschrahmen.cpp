@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSplitter>
 
+#include "base/elementbefehle.h"
 #include "document/toolbarressourcen.h"
 #include "input/inputleisten.h"
 #include "document/ui/childframe.h"
@@ -54,12 +55,12 @@ public:
     {
         return Maske() != nullptr ? Maske()->GetMaske()->m_pAktElement : nullptr;
     }
-    void Navigieren(int befehl) override
+    void Navigieren(int id) override
     {
         CMaske* laufzeit = Maske() != nullptr ? Maske()->GetMaske() : nullptr;
         if (laufzeit == nullptr) return;
         if (laufzeit->GetArt() == 'U') {
-            UntNavigieren(befehl);
+            UntNavigieren(id);
             return;
         }
         CElListe* liste = TheDaten().GetListe(laufzeit->GetArt());
@@ -73,10 +74,10 @@ public:
         const int index = it == elemente.end() ? 0 : static_cast<int>(it - elemente.begin());
         const int letzte = static_cast<int>(elemente.size()) - 1;
         int ziel = index;
-        if (befehl == 30000) ziel = 0;
-        if (befehl == 30001) ziel = letzte;
-        if (befehl == 30002) ziel = std::min(letzte, index + 1);
-        if (befehl == 30003) ziel = std::max(0, index - 1);
+        if (id == befehl::kErstesElement) ziel = 0;
+        if (id == befehl::kLetztesElement) ziel = letzte;
+        if (id == befehl::kNaechstesElement) ziel = std::min(letzte, index + 1);
+        if (id == befehl::kVorherigesElement) ziel = std::max(0, index - 1);
         ElementZeigen(elemente[static_cast<std::size_t>(ziel)]);
     }
     void ElementZeigen(CElement* element) override
@@ -175,7 +176,7 @@ private:
         if (m_pLupe && m_pGrid) m_pLupe->ShowTag(std::max(1, m_pGrid->AktZeile()));
     }
     // A lesson window steps through the lesson list.
-    void UntNavigieren(int befehl)
+    void UntNavigieren(int id)
     {
         const auto unterrichte = TheUntListe().Unterrichte();
         if (unterrichte.empty() || !m_pGrid) return;
@@ -183,7 +184,10 @@ private:
         // Opened from a lesson mask: that mask steps to its next lesson, and
         // the window follows.
         if (CMaske* untMaske = Maske()->GetMaske()->GetUntVerknuepfung()) {
-            untMaske->m_nRichtung = befehl == 30000 ? 1 : befehl == 30001 ? 2 : befehl == 30003 ? 3 : 4;
+            untMaske->m_nRichtung = id == befehl::kErstesElement    ? 1
+                                    : id == befehl::kLetztesElement   ? 2
+                                    : id == befehl::kVorherigesElement ? 3
+                                                                      : 4;
             untMaske->ShowElement(nullptr, 0, 1);
             Neu();
             return;
@@ -193,10 +197,10 @@ private:
         const int index = it == unterrichte.end() ? 0 : static_cast<int>(it - unterrichte.begin());
         const int letzte = static_cast<int>(unterrichte.size()) - 1;
         int ziel = index;
-        if (befehl == 30000) ziel = 0;
-        if (befehl == 30001) ziel = letzte;
-        if (befehl == 30002) ziel = std::min(letzte, index + 1);
-        if (befehl == 30003) ziel = std::max(0, index - 1);
+        if (id == befehl::kErstesElement) ziel = 0;
+        if (id == befehl::kLetztesElement) ziel = letzte;
+        if (id == befehl::kNaechstesElement) ziel = std::min(letzte, index + 1);
+        if (id == befehl::kVorherigesElement) ziel = std::max(0, index - 1);
         TheDaten().m_pAktUnt = unterrichte[static_cast<std::size_t>(ziel)].get();
         Neu();
     }
@@ -280,7 +284,7 @@ bool ZeitwunschClientBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
     // The form's name field and up-down control switch the window's element
     // or lesson (the content lives as long as the form).
     formPane.m_fnNameGewaehlt = [inhaltPtr](const std::string& text) { inhaltPtr->NameGewaehlt(text); };
-    formPane.m_fnBlaettern = [inhaltPtr](int befehl) { inhaltPtr->Navigieren(befehl); };
+    formPane.m_fnBlaettern = [inhaltPtr](int id) { inhaltPtr->Navigieren(id); };
     rahmen.SetInhalt(std::move(inhalt));
     laufzeit.m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();

@@ -1,5 +1,6 @@
 #pragma once
-// CEStatModul: the school services of the statistics export.
+// CEStatModul: the school services of the statistics export and the record
+// of its sheet's command.
 
 #include "base/modul.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the Atlantis sheet (command 30221): the import of
+// The transfers of the Atlantis sheet (command befehl::kAtlantis): the import of
 // "ATLANHO.TXT", the export of "HOATLAN.TXT" and the statistics file
 // "STDPLAN.TXT" in its Atlantis variant, with the paths they remember in
 // section "Atlantis". The pages call them; they need no window.

@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the Brandenburg sheet (command 30134): the import of
+// The transfers of the Brandenburg sheet (command befehl::kBrandenburgStatistik): the import of
 // the key file and the teacher file from a folder and the export of the
 // school's LA, LU and SK files into a folder, with the folders they
 // remember in section "Brandenburg". The pages call them; they need no

@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the DedUD sheet (command 30067): the import of DedUD's
+// The transfers of the DedUD sheet (command befehl::kBayernDedUD): the import of DedUD's
 // four files from one folder and the export of "STDPLAN.TXT", with the
 // folders and options they remember in section "DedUD". The pages call
 // them; they need no window.

@@ -1,8 +1,11 @@
 #include "interfaces/germany/germanymodul.h"
 
+#include "document/befehle.h"
+#include "interfaces/germany/germanybefehle.h"
 #include "interfaces/germany/kvusonderexporte.h"
 
-void CGermanyModul::Anmelden(CDienstRegister& /*dienste*/)
+void CGermanyModul::Anmelden(CDienstRegister& dienste)
 {
+    BefehleAnmelden(dienste, GermanyBefehle());
     KvuSonderExporteAnmelden();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// CGermanyModul: the special exports of the KVU interface.
+// CGermanyModul: the special exports of the KVU interface and the records of
+// the German interfaces' commands.
 
 #include "base/modul.h"
 

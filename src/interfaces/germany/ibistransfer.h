@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the Ibis sheet (command 30143) with the folders they
+// The transfers of the Ibis sheet (command befehl::kIbis) with the folders they
 // remember in section "Ibis": the timetable and substitution export into
 // "ibisunt.dat" and "ibisvtr.dat", the course export into "kursibis.dat"
 // and the course import from "ibiskurs.dat". The pages call them; they

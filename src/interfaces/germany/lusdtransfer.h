@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the LUSD sheet (command 30068) with the file names and
+// The transfers of the LUSD sheet (command befehl::kHessenLusd) with the file names and
 // the class-group switch they keep in section "LUSD". The pages call them;
 // they need no window.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the MV statistics sheet (command 30241): the import of
+// The transfers of the MV statistics sheet (command befehl::kMvStatistik): the import of
 // the teacher, class, student and catalogue files of a folder with the
 // matching of their entries, and the export of the lesson units and of the
 // students' units into a folder, with the choices they remember in section

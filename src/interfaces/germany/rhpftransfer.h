@@ -1,5 +1,5 @@
 #pragma once
-// The export for the school statistics of Rheinland-Pfalz (command 30097)
+// The export for the school statistics of Rheinland-Pfalz (command befehl::kRheinlandPfalz)
 // with its folder in section "RHPF-LS". The page calls it; it needs no
 // window.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The export for S-Plan (command 30232): the six standard interface files
+// The export for S-Plan (command befehl::kSPlan): the six standard interface files
 // of classes, teachers, subjects, rooms, lessons and timetable, "KVU001.txt"
 // to "KVU006.txt", written with ',' into one folder that section "S-Plan"
 // keeps under "Exportpath". The files' contents are those of the KVU file

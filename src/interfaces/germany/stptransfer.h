@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the school-data transfer sheet (command 30161): the
+// The transfers of the school-data transfer sheet (command befehl::kSchuldatentransfer): the
 // import of "STFHO.TXT" in the main or the curriculum-program layout and the
 // export of "HOSTF.TXT", with the files and options they remember in section
 // "StpTransfer", and where Magellan's synchronisation program lies. The

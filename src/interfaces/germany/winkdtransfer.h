@@ -1,5 +1,5 @@
 #pragma once
-// The import of WinKD's tables (command 30138) with the folder and the
+// The import of WinKD's tables (command befehl::kWinKD) with the folder and the
 // alternative-courses switch it keeps in section "WinKD". The page calls
 // it; it needs no window.
 

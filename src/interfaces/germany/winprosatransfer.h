@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the Winprosa sheet (command 30157) with the file names
+// The transfers of the Winprosa sheet (command befehl::kWinprosa) with the file names
 // they keep in section "BWWinprosa". The pages call them; they need no
 // window.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The transfer of the xxlTools sheet (command 30130) with the folder it
+// The transfer of the xxlTools sheet (command befehl::kXxlTools) with the folder it
 // keeps in section "BWxxlTools". The page calls it; it needs no window.
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the GEP sheet (command 30071): the import of the GEP
+// The transfers of the GEP sheet (command befehl::kGep): the import of the GEP
 // tables of a folder and the export into the "y_" tables of a folder, with
 // the folders kept in section "GEP". The pages call them; they need no
 // window.

@@ -1,8 +1,9 @@
 #include "interfaces/other/othermodul.h"
 
-#include "interfaces/other/schooltalk.h"
+#include "document/befehle.h"
+#include "interfaces/other/otherbefehle.h"
 
-void COtherModul::Anmelden(CDienstRegister& /*dienste*/)
+void COtherModul::Anmelden(CDienstRegister& dienste)
 {
-    SchoolTalkAnmelden();
+    BefehleAnmelden(dienste, OtherBefehle());
 }

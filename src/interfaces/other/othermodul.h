@@ -1,5 +1,6 @@
 #pragma once
-// COtherModul: the SchoolTalk export of the grid print (with a main window only).
+// COtherModul: the records of the commands of the other countries' interfaces
+// and the partner libraries.
 
 #include "base/modul.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The interfaces that hand the whole exchange to a library of the partner
-// system: Magister (command 30248), Escada (30243) and the import and
-// export of IST (the pages of 30070). Each reads the library's file name
+// system: Magister (command befehl::kMagister), Escada (befehl::kEscada) and the import and
+// export of IST (the pages of befehl::kIstAnbindung). Each reads the library's file name
 // and its entry's name from its own section of the program profile (the
 // program never writes them), loads the library from the program folder,
 // calls the entry with ImExPluginCallback on a fresh interchange record of
@@ -19,9 +19,9 @@ SPluginAufruf EscadaAufruf();
 // "EXPORTFUNC" ("TESTEXPORT"); messages 40007 and 40008 or 40009.
 SPluginAufruf IstAufruf(bool import);
 
-// Command 30248.
+// Command befehl::kMagister.
 void OnMagister();
-// Command 30243: the library runs without a sheet.
+// Command befehl::kEscada: the library runs without a sheet.
 void OnEscada();
 // The IST page's button: kPluginGelaufen when the entry was called (the
 // sheet then closes), else the failure of PluginAusfuehren.

@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the ProEco sheet (command 30194): the import of the
+// The transfers of the ProEco sheet (command befehl::kProEco): the import of the
 // ProEco tables of a folder, the check of the lessons' codes against the
 // code tables of the import folder, and the export into the "Y_" tables of
 // a folder. The folders are kept in section "Proeco". The pages call them;

@@ -1,5 +1,5 @@
 #pragma once
-// The South Tyrol staffing plan ("Plansoll") export of command 30233: the
+// The South Tyrol staffing plan ("Plansoll") export of command befehl::kSuedtirolSollplan: the
 // template workbook is copied over the export file, the South Tyrol library
 // (HorixSuedtirol) is loaded from the program folder and writes, for every
 // subject group, the teachers of its subjects with their values per subject

@@ -1,5 +1,5 @@
 #pragma once
-// The pages of the format transfer (command 30077): import of timetable
+// The pages of the format transfer (command befehl::kFormate): import of timetable
 // formats, of masks and of screen layouts, and the export; and the sheet
 // that holds them.
 
@@ -67,7 +67,7 @@ private:
     QCheckBox* m_pScreens = nullptr;
 };
 
-// The sheet of command 30077: the format import page, and outside Light
+// The sheet of command befehl::kFormate: the format import page, and outside Light
 // mode the mask import, export and screen-layout import pages.
 void KvfSheetFuellen(CImExPropertySheet& sheet);
 void FormateImportExport(QWidget* owner);

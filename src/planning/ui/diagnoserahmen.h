@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "base/standardbefehle.h"
 #include "document/ui/mdichild.h"
 
 class CChildFrameDiagnose : public CHorixMDIChildWnd {
@@ -13,8 +14,8 @@ class CChildFrameDiagnose : public CHorixMDIChildWnd {
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameDiagnose";
     static constexpr std::string_view kAnsichtKlasse = "CDiagAnsicht";
-    static constexpr int kKopieren = 57634;
-    static constexpr int kDrucken = 57607;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kDrucken = befehl::kDrucken;
 
     CChildFrameDiagnose(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameDiagnose() override;

@@ -26,7 +26,7 @@ public:
     void SetAnsicht(CDiagView* ansicht);
     [[nodiscard]] CDiagView* GetAnsicht() const;
 
-    // Copy (57634) goes to the view.
+    // Copy (befehl::kKopieren) goes to the view.
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 

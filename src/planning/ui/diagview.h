@@ -17,6 +17,7 @@
 
 #include <QWidget>
 
+#include "base/standardbefehle.h"
 #include "planning/diagitem.h"
 
 class CVSFlexGrid;
@@ -31,7 +32,7 @@ public:
     static constexpr int kGrid = 16212;
     static constexpr int kAktualisieren = 16213;
     static constexpr int kSchliessen = 1;
-    static constexpr int kKopieren = 57634;
+    static constexpr int kKopieren = befehl::kKopieren;
 
     explicit CDiagView(std::unique_ptr<CDiagItemList> liste = nullptr, QWidget* parent = nullptr);
     // Writes the column order to the view's section.

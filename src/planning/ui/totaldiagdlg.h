@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include "base/standardbefehle.h"
+
 class CElementArtCombo;
 class CFenster;
 class CVSFlexGridEx;
@@ -29,7 +31,7 @@ public:
     static constexpr int kPunkte = 10731;
     static constexpr int kOffen = 10765;
     static constexpr int kAktualisieren = 10750;
-    static constexpr int kDruck = 57607;
+    static constexpr int kDruck = befehl::kDrucken;
 
     explicit CTotalDiagDlg(QWidget* parent = nullptr);
 

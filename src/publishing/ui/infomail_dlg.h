@@ -1,5 +1,5 @@
 #pragma once
-// CInfoMailDlg: the dialog of command 30231 "HTML-Stundenpläne per Mail
+// CInfoMailDlg: the dialog of command befehl::kMailen "HTML-Stundenpläne per Mail
 // verschicken": teachers or students chosen among those with a mail
 // address, the formats of their and of the class timetables, the week, the
 // subject and text with placeholders; "Senden" mails each chosen element
@@ -26,7 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-// Command 30231: binds the mail layer and shows the dialog (40206.1 or
+// Command befehl::kMailen: binds the mail layer and shows the dialog (40206.1 or
 // 40095.1 when that fails).
 void InfoMailBefehl(QWidget* parent);
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "base/befehlsziel.h"
+#include "base/standardbefehle.h"
 #include "report/berichtablauf.h"
 #include "report/ui/druckgeraet.h"
 #include "report/ui/listenansicht.h"
@@ -28,8 +29,8 @@ class CReportView : public CListeView, public IBefehlsZiel {
     Q_OBJECT
 public:
     // The framework's print and preview commands.
-    static constexpr int kIdFilePrint = 57607;
-    static constexpr int kIdFilePrintPreview = 57609;
+    static constexpr int kIdFilePrint = befehl::kDrucken;
+    static constexpr int kIdFilePrintPreview = befehl::kSeitenansicht;
 
     explicit CReportView(QWidget* parent = nullptr);
     ~CReportView() override;

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 
 #include "base/befehlsziel.h"
+#include "base/standardbefehle.h"
 
 class QAction;
 class QPrinter;
@@ -20,7 +21,7 @@ public:
     // windows", which ends the preview.
     static constexpr int kIdPreviewPrint = 58116;
     static constexpr int kIdPreviewClose = 58112;
-    static constexpr int kIdAlleFensterSchliessen = 30084;
+    static constexpr int kIdAlleFensterSchliessen = befehl::kAlleFensterSchliessen;
 
     // Previews on the printer (not owned).
     explicit CPreviewReport(QPrinter* drucker, QWidget* parent = nullptr);

@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "base/befehlsziel.h"
+#include "base/standardbefehle.h"
 #include "report/listenzustand.h"
 
 class CListe;
@@ -43,8 +44,8 @@ public:
     static constexpr int kVergroessern = 34048;
     static constexpr int kVerkleinern = 34049;
     static constexpr int kDrucken = 34050;
-    static constexpr int kIdFilePrint = 57607;
-    static constexpr int kIdFilePrintPreview = 57609;
+    static constexpr int kIdFilePrint = befehl::kDrucken;
+    static constexpr int kIdFilePrintPreview = befehl::kSeitenansicht;
 
     explicit CWinPreviewView(QWidget* parent = nullptr);
     // Ends the report's printout and deletes the report.

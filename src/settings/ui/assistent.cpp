@@ -16,6 +16,7 @@
 #include "base/nachfrage.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "input/inputbefehle.h"
 #include "model/daten.h"
 #include "model/dbaktionsklammer.h"
 #include "model/unt.h"
@@ -24,6 +25,7 @@
 #include "settings/ui/assistent_kernseite.h"
 #include "settings/ui/assistent_untseiten.h"
 #include "settings/ui/assistseitenui.h"
+#include "views/viewsbefehle.h"
 
 namespace {
 
@@ -331,7 +333,7 @@ CDlgAssistentEnde::CDlgAssistentEnde(QWidget* parent) : QDialog(parent)
 
 int CDlgAssistentEnde::GewaehlterBefehl() const
 {
-    constexpr std::array<int, 4> befehle{30188, 30011, 30012, 0};
+    constexpr std::array<int, 4> befehle{befehl::kStammdatBefehl, befehl::kUntKlassen, befehl::kUntLehrer, 0};
     for (std::size_t i = 0; i < m_apWahl.size(); ++i) {
         if (m_apWahl[i]->isChecked()) return befehle[i];
     }

@@ -88,5 +88,5 @@ public:
     QCheckBox* m_pNichtMehr = nullptr;
 };
 
-// Command 30204: right and action 255, then the wizard modally.
+// Command kKommandoEingabeassistent: right and action 255, then the wizard modally.
 void AssistentOeffnen(QWidget* parent, const CAssistent::Befehl& befehl);

@@ -1,5 +1,5 @@
 #pragma once
-// CReportSettings: the report settings (command 30151): the page of the
+// CReportSettings: the report settings (command befehl::kBerichteEinstellungen): the page of the
 // print header and footer and the page of the print names.
 
 #include <string>
@@ -26,7 +26,7 @@ private:
     CPPReportNamen* m_pNamen = nullptr;  // owned by the tabs
 };
 
-// Command 30151: in database mode only with access right 23; the sheet
+// Command befehl::kBerichteEinstellungen: in database mode only with access right 23; the sheet
 // "Berichts-Einstellungen" runs modally, its pages store on OK. `ausfuehren`
 // runs the sheet (null: exec); tests pass their own.
 void CReportSettingsOeffnen(QWidget* parent, void (*ausfuehren)(CReportSettings&) = nullptr);

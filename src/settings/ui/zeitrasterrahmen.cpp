@@ -1,5 +1,6 @@
 #include "settings/ui/zeitrasterrahmen.h"
 
+#include "base/standardbefehle.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
 #include "document/ui/fensterrahmen.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr int kZrKopieren = 57634;
-constexpr int kZrEinfuegen = 57637;
+constexpr int kZrKopieren = befehl::kKopieren;
+constexpr int kZrEinfuegen = befehl::kEinfuegen;
 constexpr int kZrBreite = 610;
 constexpr int kZrHoehe = 450;
 

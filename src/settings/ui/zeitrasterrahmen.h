@@ -1,5 +1,5 @@
 #pragma once
-// The time-grid window (command 30020): its frame CChildFrameZeitraster
+// The time-grid window (command befehl::kZeitraster): its frame CChildFrameZeitraster
 // with the view CZeitrasterForm, opened through the static descriptor "Zr".
 // The window exists at most once; opening it again brings it to the top.
 
@@ -21,12 +21,12 @@ public:
 
     // The title, text 8102 line 1.
     void OnCreateClient();
-    // Copy (57634) and Paste (57637) go to the days page of the view.
+    // Copy (befehl::kKopieren) and Paste (befehl::kEinfuegen) go to the days page of the view.
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 };
 
 // Registers the frame and view classes and the opener of the descriptor.
 void ZeitrasterFensterAnmelden();
-// Command 30020: opens the window or brings it to the top.
+// Command befehl::kZeitraster: opens the window or brings it to the top.
 void ZeitrasterOeffnen();

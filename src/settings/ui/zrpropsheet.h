@@ -72,7 +72,7 @@ public:
     // Makes the sheet at the first initial update.
     void OnInitialUpdate();
     [[nodiscard]] CZrPropSheet* Sheet() const { return m_pSheet; }
-    // Copy (57634) and Paste (57637) go to the days page when it exists.
+    // Copy (befehl::kKopieren) and Paste (befehl::kEinfuegen) go to the days page when it exists.
     void OnEditCopy();
     void OnEditPaste();
 

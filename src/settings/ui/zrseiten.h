@@ -92,7 +92,7 @@ public:
     // The chosen day's times must pass the check.
     bool Anwenden() override;
     void Fuellen();
-    // Copy (57634) and Paste (57637) of the window.
+    // Copy (befehl::kKopieren) and Paste (befehl::kEinfuegen) of the window.
     void Kopieren();
     void Einfuegen();
     // "Zeiten aus Zeitraster" after question 40085.

@@ -24,9 +24,9 @@ void VertretungUmschalten(IHauptfenster& haupt)
     if (lage.periodenWechsel || lage.liestOderSchreibt || HDocUmgebung().IsInfoModus()) return;
     QApplication::processEvents();
     if (haupt.BefehlsLage().vertretungsModus) {
-        MaskeOeffnen(' ', kBefehlVtrBeenden);
+        MaskeOeffnen(' ', befehl::kVtrBeenden);
     } else {
-        haupt.OnBefehl(static_cast<int>(kBefehlVtrBeginn));
+        haupt.OnBefehl(befehl::kVtrBeginn);
     }
 }
 
@@ -35,13 +35,13 @@ void VertretungUmschalten(IHauptfenster& haupt)
 void VertretungsBefehleRegistrieren(CBefehlsWeg& weg)
 {
     // Beginning leaves the minute timetable first.
-    weg.Registrieren(static_cast<int>(kBefehlVtrBeginn), [](int) {
+    weg.Registrieren(befehl::kVtrBeginn, [](int) {
         TheMinutStp().MinutenModusAus();
-        MaskeOeffnen(' ', kBefehlVtrBeginn);
+        MaskeOeffnen(' ', befehl::kVtrBeginn);
     });
-    for (const std::uint32_t befehl :
-         {kBefehlVtrBeenden, kBefehlAbsenzen, kBefehlVertretungen, kBefehlVeranstaltungen, kBefehlVtrUebersicht}) {
-        weg.Registrieren(static_cast<int>(befehl), [befehl](int) { MaskeOeffnen(' ', befehl); });
+    for (const int id :
+         {befehl::kVtrBeenden, befehl::kAbsenzen, befehl::kVertretungen, befehl::kVeranstaltungen, befehl::kVtrAnsichten}) {
+        weg.Registrieren(id, [id](int) { MaskeOeffnen(' ', static_cast<std::uint32_t>(id)); });
     }
     weg.Registrieren(befehl::kVtrSchalter, [](int) {
         if (IHauptfenster* haupt = Hauptfenster()) VertretungUmschalten(*haupt);

@@ -42,6 +42,8 @@
 #include "timetable/ui/stplupview.h"
 #include "views/mask0.h"
 #include "views/maskeoeffnen.h"
+#include "planning/planningbefehle.h"
+#include "timetable/timetablebefehle.h"
 
 namespace {
 
@@ -291,11 +293,10 @@ void PlanungsFensterAnmelden(CBefehlsWeg& weg)
         if (art == 0) return;
         if (CFensterPlanung* fenster = FindPlanungsFenster(art)) fenster->Open(art);
     };
-    weg.Registrieren(kBefehlPlanungsDialog, oeffnen);
-    weg.Registrieren(kBefehlPlanungsStp, oeffnen);
-    weg.Registrieren(kBefehlVtrPlanungsDialog, oeffnen);
+    weg.Registrieren(befehl::kPlanungsdialog, oeffnen);
+    weg.Registrieren(befehl::kPlanungsStp, oeffnen);
+    weg.Registrieren(befehl::kVtrPlanungsdialog, oeffnen);
 
     // "Minuten-Stundenplan": the switch between period and minute timetable.
-    constexpr int kBefehlMinutenStp = 30060;
-    weg.Registrieren(kBefehlMinutenStp, [](int) { TheMinutStp().OpenDialog(); });
+    weg.Registrieren(befehl::kMinutenStp, [](int) { TheMinutStp().OpenDialog(); });
 }

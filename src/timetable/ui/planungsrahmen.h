@@ -3,7 +3,7 @@
 // planning dialog): the frame CChildFramePlanung with the planning grid of
 // its descriptor, its planning commands and the grid view between the form
 // view with its pages above and the magnifier pane below, opened through the descriptors "Pd", "Ps" and "Pm"
-// by commands 30027 and 30028. The frame has the planning toolbar (layout
+// by the commands befehl::kPlanungsdialog and befehl::kPlanungsStp. The frame has the planning toolbar (layout
 // 1048, its buttons per kind and mode) and is the partner program's planning
 // dialog while it is open.
 
@@ -80,5 +80,5 @@ private:
 };
 
 // Registers the frame class, the openers of the three descriptors and the
-// commands 30027 and 30028.
+// commands befehl::kPlanungsdialog and befehl::kPlanungsStp.
 void PlanungsFensterAnmelden(CBefehlsWeg& weg);

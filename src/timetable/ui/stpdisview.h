@@ -16,6 +16,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "base/standardbefehle.h"
 #include "document/hdocansicht.h"
 #include "timetable/stpnavigation.h"
 
@@ -116,9 +117,9 @@ public:
     // Shows the popup menu at a screen point and runs the command chosen.
     void ShowContextMenu(const QPoint& punkt);
     // ---- Printing, preview and HTML copy (stpdisview_druck.cpp) -----------
-    static constexpr int kDrucken = 57607;
+    static constexpr int kDrucken = befehl::kDrucken;
     static constexpr int kDirektDrucken = 57608;
-    static constexpr int kVorschau = 57609;
+    static constexpr int kVorschau = befehl::kSeitenansicht;
     // The print job: the print choice, then the printer (a PDF file when no
     // printer is set up) unless the choice wrote HTML.
     void FilePrint();
@@ -126,7 +127,7 @@ public:
     void FilePrintPreview();
     // 31068: the timetable as HTML on the clipboard, without any dialog.
     void CopyAsHtml();
-    // 57634: the whole timetable as a picture of its normal size with its
+    // befehl::kKopieren: the whole timetable as a picture of its normal size with its
     // title and footnote texts as plain text on the clipboard; the window's
     // own part of the grid stays as it was.
     void KopierenAlsBild();

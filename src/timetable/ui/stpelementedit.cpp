@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/elementbefehle.h"
 #include "base/kennbuchstaben.h"
 #include "base/meldung.h"
 #include "base/ui/qttext.h"
@@ -21,10 +22,10 @@ namespace {
 
 constexpr int kEditNameUnbekannt = 2;  // "Kurzname nicht definiert"
 constexpr int kEditMaxSchritte = 11;
-constexpr int kEditErstes = 30000;
-constexpr int kEditLetztes = 30001;
-constexpr int kEditNaechstes = 30002;
-constexpr int kEditVorheriges = 30003;
+constexpr int kEditErstes = befehl::kErstesElement;
+constexpr int kEditLetztes = befehl::kLetztesElement;
+constexpr int kEditNaechstes = befehl::kNaechstesElement;
+constexpr int kEditVorheriges = befehl::kVorherigesElement;
 
 bool EditIstUebersichtZeile(const CStpLayout& layout, const CElement* element)
 {

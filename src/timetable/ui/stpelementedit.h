@@ -33,7 +33,7 @@ public:
     // The window shows another element (the header form switches the
     // layout and tells the views).
     std::function<void(CStpEl* element)> m_fnZeigen;
-    // The frame's element commands 30000 to 30003.
+    // The frame's element commands (base/elementbefehle.h).
     std::function<void(int befehl)> m_fnBefehl;
 
     // The element of the name: with `nurArt` only the shown kind, else the

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "base/elementbefehle.h"
 #include "base/progmodus.h"
 #include "base/statusleiste.h"
 #include "base/texttabelle.h"
@@ -39,7 +40,7 @@ namespace {
 // "Stundenplan - Detaildaten" in the status bar.
 constexpr int kFrmStatusText = 19021;
 // The frame's command that shows the first element of the kind.
-constexpr int kErstesElementBefehl = 30000;
+constexpr int kErstesElementBefehl = befehl::kErstesElement;
 template <class W>
 W* FrmControl(QWidget* eltern, int id)
 {

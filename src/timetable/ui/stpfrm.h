@@ -95,7 +95,7 @@ public:
     [[nodiscard]] CStpElementEdit& ElementEdit() const { return *m_pElement; }
     [[nodiscard]] const std::string& GetTitel() const { return m_strTitel; }
 
-    // The frame's element commands 30000 to 30003.
+    // The frame's element commands (base/elementbefehle.h).
     std::function<void(int befehl)> m_fnRahmenBefehl;
     // The frame's title changes.
     std::function<void(const std::string& titel)> m_fnTitel;

@@ -29,16 +29,16 @@
 #include "timetable/stploeschen.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpoeffnen.h"
+#include "timetable/timetablebefehle.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stploeschendlg.h"
 #include "timetable/ui/stpfrm.h"
 #include "timetable/ui/stplupview.h"
+#include "timetable/timetablebefehle.h"
 
 namespace {
 
 // The commands of the formats menu.
-constexpr int kStpFormatErster = 61;
-constexpr int kStpFormatLetzter = 80;
 
 // The format whose window is being created.
 CStp*& OeffnendesStp()
@@ -222,23 +222,27 @@ void StpRahmenAnmelden()
 {
     CChildFrame::SetClientFabrik(CChildFrame::kStundenplan, StpClientBauen);
     SetStpOeffner(StpFensterAufmachen);
-    // The timetable popup lists the formats offered as 61 to 80.
-    SetDynamischeEintraege(kStpFormatErster, kStpFormatLetzter, AppendStpFormats);
+    // The timetable popup lists the formats offered, each under a number of
+    // the formats' range.
+    SetDynamischeEintraege(befehl::kStpFormatErster, befehl::kStpFormatLetzter, AppendStpFormats);
 }
 
 void StpBefehleRegistrieren(CBefehlsWeg& weg)
 {
-    for (const auto& [befehl, zweit, art] : {std::tuple{30014, 35191, 'K'}, std::tuple{30015, 35192, 'L'},
-                                            std::tuple{30017, 35193, 'R'}, std::tuple{30173, 35194, 'F'},
-                                            std::tuple{30063, 35195, 'T'}}) {
+    for (const auto& [id, zweit, art] :
+         {std::tuple{befehl::kStpKlassen, befehl::kStpKlassenLeiste, 'K'},
+          std::tuple{befehl::kStpLehrer, befehl::kStpLehrerLeiste, 'L'},
+          std::tuple{befehl::kStpRaeume, befehl::kStpRaeumeLeiste, 'R'},
+          std::tuple{befehl::kStpFaecher, befehl::kStpFaecherLeiste, 'F'},
+          std::tuple{befehl::kStpStudenten, befehl::kStpStudentenLeiste, 'T'}}) {
         const char kind = art;
-        weg.Registrieren(befehl, [kind](int) { OpenStp(kind, {}, 0); });
+        weg.Registrieren(id, [kind](int) { OpenStp(kind, {}, 0); });
         weg.Registrieren(zweit, [kind](int) { OpenStp(kind, {}, 0); });
     }
-    weg.Registrieren(kStpFormatErster, kStpFormatLetzter, [](int id) { OpenStp(' ', {}, id); });
+    weg.Registrieren(befehl::kStpFormatErster, befehl::kStpFormatLetzter, [](int id) { OpenStp(' ', {}, id); });
     // Deleting the timetable (its guards, busy state and right 237, are the
     // command table's).
-    weg.Registrieren(StpLoeschenOptionen::kBefehl, [](int) {
+    weg.Registrieren(befehl::kStpLoeschen, [](int) {
         TheStpLoeschenOptionen().OnStundenplanLoeschen([](StpLoeschenOptionen& wahl) {
             CStpLoeschenDlg dialog(QApplication::activeWindow());
             return dialog.Ausfuehren(wahl);

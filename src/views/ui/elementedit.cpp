@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/elementbefehle.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
@@ -131,8 +132,8 @@ void CElementEdit::keyPressEvent(QKeyEvent* event)
         if (hoch) umschalt ? m_pMaske->Navigieren(4, 0) : m_pMaske->Navigieren(2, -1);
         if (runter) umschalt ? m_pMaske->Navigieren(8, 999) : m_pMaske->Navigieren(1, 1);
     } else {
-        if (hoch) m_pMaske->Befehl(umschalt ? 30000 : 30003);
-        if (runter) m_pMaske->Befehl(umschalt ? 30001 : 30002);
+        if (hoch) m_pMaske->Befehl(umschalt ? befehl::kErstesElement : befehl::kVorherigesElement);
+        if (runter) m_pMaske->Befehl(umschalt ? befehl::kLetztesElement : befehl::kNaechstesElement);
     }
     SetElement(TheDaten().GetAktElemente()[0]);
     if (!m_bBenennen && m_pMaske->m_pAktElement != nullptr) emit elementGewaehlt(m_pMaske->m_pAktElement);

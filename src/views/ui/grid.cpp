@@ -23,6 +23,7 @@
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/griderweiterung.h"
+#include "grid/spaltenbefehle.h"
 #include "grid/ui/kopftipps.h"
 #include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgrid.h"
@@ -59,9 +60,9 @@
 namespace {
 
 // The column-width commands of the main window and of the heading's menu.
-constexpr int kGridSpalteAnpassen = 35257;
-constexpr int kGridAlleAnpassen = 35256;
-constexpr int kGridAlleAnInhalt = 35310;
+constexpr int kGridSpalteAnpassen = befehl::kSpalteEinpassen;
+constexpr int kGridAlleAnpassen = befehl::kAlleSpaltenEinpassen;
+constexpr int kGridAlleAnInhalt = befehl::kAlleSpaltenOhneKopf;
 
 // The commands of a substitution row in its context menu.
 struct SVtrBefehl {

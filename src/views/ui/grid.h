@@ -84,9 +84,9 @@ public:
     void OnUnterrichtVorschlag();
     // The definition's grid font goes to the grid control.
     void SchriftAnwenden();
-    // The column-width commands: 35257 fits the current column to its
-    // texts, 35256 every column, 35310 every column without regard to its
-    // heading; the widths are kept as the mask's. False for other ids.
+    // The column-width commands (grid/spaltenbefehle.h): the current
+    // column fitted to its texts, every column, every column without regard
+    // to its heading; the widths are kept as the mask's. False for other ids.
     bool SpaltenEinpassen(int befehl);
     // Chooses a font in the font dialog (tests choose themselves).
     std::function<bool(CSchrift&)> m_fnSchriftWahl;
@@ -106,7 +106,7 @@ public:
     void OnZellZugBewegung(short taste, short shift, float x, float y);
     // Runs the drag of the grid's selection (tests drag themselves).
     std::function<void()> m_fnZiehen;
-    // 57607 and 57609: the mask's pre-dialog builds its print list, which
+    // befehl::kDrucken and befehl::kSeitenansicht: the mask's pre-dialog builds its print list, which
     // is printed or previewed (a list marked for HTML is written as HTML
     // instead). False when the pre-dialog was cancelled.
     bool FilePrint();

@@ -10,10 +10,9 @@
 #include "views/mask0.h"
 #include "views/maskeunt.h"
 #include "views/ui/grid.h"
+#include "views/viewsbefehle.h"
 
 namespace {
-
-constexpr int kSummenzeile = 18205;
 
 // The runtime mask of the current mask definition, or null.
 CMaske* AktuelleMaske()
@@ -44,7 +43,7 @@ void SpaltenEinpassen(QMdiArea& bereich, int befehl)
 void GridBefehleRegistrieren(CBefehlsWeg& weg)
 {
     // The sum row under the heading of the current lesson mask, on or off.
-    weg.Registrieren(kSummenzeile, [](int) {
+    weg.Registrieren(befehl::kSummenzeile, [](int) {
         if (auto* unt = dynamic_cast<CMaskeUnt*>(AktuelleMaske()))
             unt->SetEinstellungen(unt->m_bWoche, unt->m_bVererbteKz, !unt->m_bSummenzeile);
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The commands on the grid of the active window: the sum row
-// of the current lesson mask (18205) and the column widths (35256, 35257,
-// 35310 and their toolbar aliases).
+// of the current lesson mask and the column widths (and their toolbar
+// aliases).
 
 class CBefehlsWeg;
 

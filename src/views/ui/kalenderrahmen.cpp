@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 
+#include "base/standardbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/ui/hauptfenster.h"
 #include "views/ui/spezialrahmen.h"
@@ -20,16 +21,16 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskeoeffnen.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
-constexpr int kKalBefehlKalender = 30075;
 constexpr int kKalBefehlAbsenzen = 32047;
 constexpr int kKalBefehlTagesVtr = 32050;
-constexpr int kKalDrucken = 57607;
-constexpr int kKalKopieren = 57634;
-constexpr int kKalAusschneiden = 57635;
-constexpr int kKalEinfuegen = 57637;
+constexpr int kKalDrucken = befehl::kDrucken;
+constexpr int kKalKopieren = befehl::kKopieren;
+constexpr int kKalAusschneiden = befehl::kAusschneiden;
+constexpr int kKalEinfuegen = befehl::kEinfuegen;
 
 void KalHauptBefehl(int id)
 {
@@ -125,7 +126,7 @@ bool KalenderBefehl(CSpezialRahmen& rahmen, int id)
 
 void KalenderFensterAnmelden(CBefehlsWeg& weg)
 {
-    weg.Registrieren(kKalBefehlKalender, [](int) { TheAnsichtenVerw().GetAnsicht(masktyp::kKa).Open(0); });
+    weg.Registrieren(befehl::kVtrKalender, [](int) { TheAnsichtenVerw().GetAnsicht(masktyp::kKa).Open(0); });
     SetAnsichtsFensterOeffner(masktyp::kKa,
                               [](CAnsicht&) { return SpezialFensterOeffnen("CChildFrameKalender") != nullptr; });
     SetAnsichtsFensterOeffner(masktyp::kTT,

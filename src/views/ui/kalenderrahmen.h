@@ -24,5 +24,5 @@ void KalenderGridAktualisieren(CSpezialRahmen& rahmen);
 // other commands.
 bool KalenderBefehl(CSpezialRahmen& rahmen, int id);
 
-// Command 30075 and the openers of the views "Ka" and "TT".
+// Command befehl::kVtrKalender and the openers of the views "Ka" and "TT".
 void KalenderFensterAnmelden(CBefehlsWeg& weg);

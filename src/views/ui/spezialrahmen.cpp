@@ -1,4 +1,5 @@
 #include "views/ui/spezialrahmen.h"
+#include "base/standardbefehle.h"
 #include "views/ui/detail/spezialart.h"
 
 #include <algorithm>
@@ -475,9 +476,11 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
     }
     // The calendar prints its week without a preview; the day texts print
     // nothing.
-    if (m_Art.klasse == "CChildFrameKalender" && id == 57609) return false;
-    if (m_Art.klasse == "CChildFrameLeVorschlag" && id == 57609) return false;
-    if (m_Art.klasse == "CChildFrameKalTagText" && (id == 57607 || id == 57609)) return false;
+    if (m_Art.klasse == "CChildFrameKalender" && id == befehl::kSeitenansicht) return false;
+    if (m_Art.klasse == "CChildFrameLeVorschlag" && id == befehl::kSeitenansicht) return false;
+    if (m_Art.klasse == "CChildFrameKalTagText" && (id == befehl::kDrucken || id == befehl::kSeitenansicht)) {
+        return false;
+    }
     return CHorixMDIChildWnd::BefehlFrei(id);
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/standardbefehle.h"
 #include "document/ui/mdichild.h"
 
 class CGrid;
@@ -53,7 +54,7 @@ private:
     // The grid view of the absences, events or reductions mask; null for
     // the other frames (or without a document).
     std::unique_ptr<QWidget> MaskenGrid();
-    // 57607 and 57609: the frames with a mask's grid print through it,
+    // befehl::kDrucken and befehl::kSeitenansicht: the frames with a mask's grid print through it,
     // the break supervision prints its plan. False for the other frames.
     bool DruckBefehl(int id);
     // The grid view's commands in the frames with a mask's grid: fields,
@@ -80,7 +81,7 @@ private:
     void VorschlagPanesVerbinden();
     static constexpr int kPaVorschlag = 32039;
     static constexpr int kSchwerpunktSperren = 31121;
-    static constexpr int kPaDrucken = 57607;
+    static constexpr int kPaDrucken = befehl::kDrucken;
 
     const SSpezialArt& m_Art;
     char m_cVariante;  // the teacher proposal's kind letter

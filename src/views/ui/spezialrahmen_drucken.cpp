@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/standardbefehle.h"
 #include "views/ui/spezialrahmen.h"
 #include "views/ui/detail/spezialart.h"
 #include "document/hdoc.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int kSpezialDrucken = 57607;
-constexpr int kSpezialVorschau = 57609;
+constexpr int kSpezialDrucken = befehl::kDrucken;
+constexpr int kSpezialVorschau = befehl::kSeitenansicht;
 
 // The drawing device of the break-supervision printout: the print header
 // gets the period text before the printing begins.

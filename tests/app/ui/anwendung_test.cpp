@@ -54,6 +54,7 @@
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "support/ui/programmstart.h"
+#include "timetable/timetablebefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -365,7 +366,7 @@ TEST_F(AnwendungUiTest, LightModeShowsOnlyItsBarsAndSwitchingBackRestoresThem)
 
     ASSERT_TRUE(frame.OnBefehl(befehl::kLightModus));
     EXPECT_EQ(SichtbareLeisten(frame), std::set<std::string>{"TB_MAINFRAME"});
-    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(30112), nullptr);
+    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(befehl::kFensterGruppen), nullptr);
 
     frame.OnBefehl(befehl::kLightModus);
     EXPECT_EQ(SichtbareLeisten(frame), voll);
@@ -536,13 +537,13 @@ TEST_F(AnwendungUiTest, TheMainWindowRefusesDataCommandsWhileTheChainAnalysisRun
     ASSERT_TRUE(TheCccFenster().IsRunning());
     EXPECT_TRUE(BefehlsLageVomDokument().konfliktAnalyse);
 
-    frame->OnBefehl(30060);  // the minute timetable set-up changes the data
+    frame->OnBefehl(befehl::kMinutenStp);  // the minute timetable set-up changes the data
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Optimierung läuft; Verarbeitung nicht möglich.");
     // The optimisation's button is grey meanwhile.
     frame->LeistenAktualisieren();
-    ASSERT_NE(frame->Leiste(0)->ButtonAktion(30021), nullptr);
-    EXPECT_FALSE(frame->Leiste(0)->ButtonAktion(30021)->isEnabled());
+    ASSERT_NE(frame->Leiste(0)->ButtonAktion(befehl::kOptimierung), nullptr);
+    EXPECT_FALSE(frame->Leiste(0)->ButtonAktion(befehl::kOptimierung)->isEnabled());
 
     weiter.set_value();
     TheCccFenster().Warten();
@@ -550,7 +551,7 @@ TEST_F(AnwendungUiTest, TheMainWindowRefusesDataCommandsWhileTheChainAnalysisRun
     QApplication::processEvents();
     EXPECT_FALSE(BefehlsLageVomDokument().konfliktAnalyse);
     frame->LeistenAktualisieren();
-    EXPECT_TRUE(frame->Leiste(0)->ButtonAktion(30021)->isEnabled());
+    EXPECT_TRUE(frame->Leiste(0)->ButtonAktion(befehl::kOptimierung)->isEnabled());
     start.anwendung.ExitInstance(start.ui);
 }
 

@@ -28,6 +28,7 @@
 #include "support/vorlagen_testapp.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "timetable/timetablebefehle.h"
 #include "timetable/ui/stpdisview.h"
 #include "support/ui/stpfensterumfeld.h"
 
@@ -118,7 +119,7 @@ TEST_F(AtlantisFensterTest, TheClassFormatsWindowOpensAndComesToTheTop)
 
     // Another window on top; the next request brings the class window back
     // and switches it to 1a, in the same window.
-    ASSERT_NE(stpfenster::Oeffnen(frame, 30015), nullptr);
+    ASSERT_NE(stpfenster::Oeffnen(frame, befehl::kStpLehrer), nullptr);
     ASSERT_NE(frame.MdiArea()->activeSubWindow(), fenster);
     EXPECT_EQ(Zeigen("1a"), std::vector<std::uint32_t>{103});
     EXPECT_EQ(frame.MdiArea()->activeSubWindow(), fenster);

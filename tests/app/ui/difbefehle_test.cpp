@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "app/difbefehle.h"
 #include "app/ui/mainframe.h"
 #include "interfaces/diftrennzeichen.h"
 #include "interfaces/ui/trennzeichendlg.h"
@@ -83,7 +84,7 @@ TEST_F(DifBefehlTest, ExportAsksForTheSeparatorKeepsItAndWritesTheFile)
     WriteDifTrennzeichen('\t', '"');
     // Cancel in the delimiter dialog: no file dialog, the stored pair stays.
     TrennzeichenBeantworten(CTrennzeichenDlg::kSemikolon, QStringLiteral("'"), false);
-    ASSERT_TRUE(m_Frame.OnBefehl(30047));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kDifExportAbteilungen));
     EXPECT_EQ(m_strTitel, "Export DIF-Datei Abteilungen");
     EXPECT_EQ(m_nGeoeffnet, CTrennzeichenDlg::kTab);
     EXPECT_TRUE(m_Dialog.gezeigt.empty());
@@ -91,7 +92,7 @@ TEST_F(DifBefehlTest, ExportAsksForTheSeparatorKeepsItAndWritesTheFile)
 
     m_Dialog.antwort = m_Umfeld.ordner / "KVU007.TXT";
     TrennzeichenBeantworten(CTrennzeichenDlg::kSemikolon, QStringLiteral("'"), true);
-    ASSERT_TRUE(m_Frame.OnBefehl(30047));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kDifExportAbteilungen));
     ASSERT_EQ(m_Dialog.gezeigt.size(), 1U);
     EXPECT_EQ(m_Dialog.gezeigt[0].dateiName, "KVU007.TXT");
     EXPECT_EQ(DateiText(*m_Dialog.antwort), "'Unter';'Unterstufe';\r\n");
@@ -104,7 +105,7 @@ TEST_F(DifBefehlTest, ImportReadsTheChosenFileWithTheChosenSeparator)
     m_Dialog.antwort = m_Umfeld.ordner / "KVU003.TXT";
     DateiSchreiben(*m_Dialog.antwort, "\"1a\";\"Erste Klasse\";\r\n\"9z\";\"Neue Klasse\";\r\n");
     TrennzeichenBeantworten(CTrennzeichenDlg::kSemikolon, QStringLiteral("\""), true);
-    ASSERT_TRUE(m_Frame.OnBefehl(30050));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kDifImportKlassen));
     EXPECT_EQ(m_strTitel, "Import DIF-Datei Klassen");
     ASSERT_EQ(m_Dialog.gezeigt.size(), 1U);
     EXPECT_TRUE(m_Dialog.gezeigt[0].oeffnen);
@@ -118,7 +119,7 @@ TEST_F(DifBefehlTest, AGenericExportShowsItsCaptionAndDefaultFileAndWritesItsLay
 {
     m_Dialog.antwort = m_Umfeld.ordner / "lehrer.txt";
     TrennzeichenBeantworten(CTrennzeichenDlg::kKomma, QStringLiteral("\""), true);
-    ASSERT_TRUE(m_Frame.OnBefehl(30042));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kDifExportLehrer));
     EXPECT_EQ(m_strTitel, "Export DIF-Datei Lehrer");
     ASSERT_EQ(m_Dialog.gezeigt.size(), 1U);
     const CDateiAuswahl& auswahl = m_Dialog.gezeigt[0];
@@ -136,7 +137,7 @@ TEST_F(DifBefehlTest, AGenericImportReadsTimeRequestsAndAFailureShowsTheFileErro
     m_Dialog.antwort = m_Umfeld.ordner / "KVU016.TXT";
     DateiSchreiben(*m_Dialog.antwort, "\"L\";\"Hugo\";1;2;-3\r\n");
     TrennzeichenBeantworten(CTrennzeichenDlg::kSemikolon, QStringLiteral("\""), true);
-    ASSERT_TRUE(m_Frame.OnBefehl(30141));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kDifImportZeitwuensche));
     EXPECT_EQ(m_strTitel, "Import DIF-Datei Zeitwünsche");
     ASSERT_EQ(m_Dialog.gezeigt.size(), 1U);
     EXPECT_TRUE(m_Dialog.gezeigt[0].oeffnen);
@@ -144,7 +145,7 @@ TEST_F(DifBefehlTest, AGenericImportReadsTimeRequestsAndAFailureShowsTheFileErro
 
     m_Dialog.antwort = m_Umfeld.ordner / "fehlt.txt";
     TrennzeichenBeantworten(CTrennzeichenDlg::kSemikolon, QStringLiteral("\""), true);
-    ASSERT_TRUE(m_Frame.OnBefehl(30051));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kDifImportLehrer));
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     const std::string& text = testenv::Meldungen().boxes[0].text;
     EXPECT_NE(text.find("Fehler: "), std::string::npos) << text;
@@ -167,7 +168,7 @@ TEST_F(DifBefehlTest, TheTimetableGoesThroughTheGenericLayoutWithCtrlHeld)
         m_Dialog.gezeigt.clear();
         m_Dialog.antwort = m_Umfeld.ordner / (strg ? "generisch.txt" : "klassisch.txt");
         TrennzeichenBeantworten(CTrennzeichenDlg::kKomma, QStringLiteral("\""), true);
-        ASSERT_TRUE(m_Frame.OnBefehl(30046));
+        ASSERT_TRUE(m_Frame.OnBefehl(befehl::kDifExportStundenplan));
         EXPECT_EQ(m_strTitel, "Export DIF-Datei Stundenplan") << strg;
         ASSERT_EQ(m_Dialog.gezeigt.size(), 1U);
         EXPECT_EQ(m_Dialog.gezeigt[0].dateiName, "KVU001.TXT");

@@ -35,6 +35,7 @@
 #include "base/ui/qttext.h"
 #include "base/meldung.h"
 #include "grid/ui/vsflexgrid.h"
+#include "interfaces/austria/austriabefehle.h"
 #include "planning/cccfenster.h"
 #include "planning/diagfenster.h"
 #include "planning/meldungen.h"
@@ -43,6 +44,8 @@
 #include "support/anwendung_testplattform.h"
 #include "support/echtertext.h"
 #include "support/testenv.h"
+#include "planning/planningbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -108,8 +111,8 @@ protected:
         return maske;
     }
 
-    static constexpr int kKlassenMaske = 35186;
-    static constexpr int kPlanungsdialog = 30027;
+    static constexpr int kKlassenMaske = befehl::kStammKlassenLeiste;
+    static constexpr int kPlanungsdialog = befehl::kPlanungsdialog;
     static constexpr int kCccAnalyse = 30183;
     static constexpr int kDiagnose = 30025;
 
@@ -309,9 +312,9 @@ TEST_F(FensterAnzeigeTest, EnterInTheDataAnalysisPressesOk)
 // can be chosen; the UPIS-RAP items only at an Austrian school.
 TEST_F(FensterAnzeigeTest, TheImportExportPopupFollowsTheMenuModeAtTheNextOpening)
 {
-    QMenu* imex = m_pFrame->Menue().Popup(30040);
+    QMenu* imex = m_pFrame->Menue().Popup(befehl::kExportAltFormat);
     ASSERT_NE(imex, nullptr);
-    const auto waehlbar = [](int id) { return !IstBefehlOffen(id) && id != 30123 && id != 30126; };
+    const auto waehlbar = [](int id) { return !IstBefehlOffen(id) && id != befehl::kUpisRap && id != befehl::kFremdlehrerMdl; };
     const auto oeffnen = [imex, waehlbar] {
         emit imex->aboutToShow();
         QApplication::processEvents();

@@ -29,6 +29,7 @@
 #include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
+#include "grid/spaltenbefehle.h"
 #include "views/ui/spezialrahmen.h"
 #include "grid/ui/spaltengrid.h"
 #include "grid/ui/vsflexgridex.h"
@@ -66,12 +67,15 @@
 #include "support/testenv.h"
 #include "support/ui/demoprogramm.h"
 #include "support/ui/programmstart.h"
+#include "planning/planningbefehle.h"
+#include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRueckgaengig = 57643;          // Bearbeiten > Rückgängig
+constexpr int kRueckgaengig = befehl::kRueckgaengig;          // Bearbeiten > Rückgängig
 constexpr int kHauptfaecherProTag = 12033;  // a number column of the class mask
 constexpr int kWochenstunden = 12112;
 constexpr int kKurzname = 12001;       // the weekly periods of a lesson
@@ -155,7 +159,7 @@ TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows
     ASSERT_NE(liste, nullptr);
     EXPECT_FALSE(liste->isEnabled());
 
-    ASSERT_TRUE(frame->OnBefehl(30007));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammKlassen));
     QApplication::processEvents();
     CGrid* grid = AktivesGrid();
     ASSERT_NE(grid, nullptr);
@@ -208,7 +212,7 @@ TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows
 
 TEST_F(HauptbefehleTest, UndoGivesARenamedClassItsNameBack)
 {
-    ASSERT_TRUE(frame->OnBefehl(30007));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammKlassen));
     QApplication::processEvents();
     CGrid* grid = AktivesGrid();
     ASSERT_NE(grid, nullptr);
@@ -227,7 +231,7 @@ TEST_F(HauptbefehleTest, UndoGivesARenamedClassItsNameBack)
 
 TEST_F(HauptbefehleTest, UndoTakesBackALessonMaskChange)
 {
-    ASSERT_TRUE(frame->OnBefehl(30011));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kUntKlassen));
     QApplication::processEvents();
     CGrid* grid = AktivesGrid();
     ASSERT_NE(grid, nullptr);
@@ -286,7 +290,7 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
         QApplication::processEvents();
         return true;
     };
-    ASSERT_TRUE(waehlen(30095));  // Vertretungsplanung > Beginn
+    ASSERT_TRUE(waehlen(befehl::kVtrBeginn));  // Vertretungsplanung > Beginn
     EXPECT_TRUE(TheTavero().m_bVtrModus);
     EXPECT_TRUE(frame->BefehlsLage().vertretungsModus);
     // Without a window set of its own yet, it opens the calendar, the
@@ -294,16 +298,16 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
     for (const char* klasse : {"CChildFrameKalender", "CChildFrameAbsenz", "CChildFrameVtr"})
         EXPECT_NE(CSpezialRahmen::Offen(klasse), nullptr) << klasse;
     // Commands that change the timetable are greyed in substitution planning.
-    EXPECT_FALSE(frame->Menue().Anzeige(30021, frame->BefehlsLage()).enabled);
+    EXPECT_FALSE(frame->Menue().Anzeige(befehl::kOptimierung, frame->BefehlsLage()).enabled);
 
     struct Fall {
         int befehl;
         const char* rahmen;
         std::uint16_t typ;
     };
-    for (const auto& [befehl, klasse, typ] : {Fall{30078, "CChildFrameAbsenz", masktyp::kAb},
-                                              Fall{30076, "CChildFrameVtr", masktyp::kVt},
-                                              Fall{30146, "CChildFrameVA", masktyp::kWv}}) {
+    for (const auto& [befehl, klasse, typ] : {Fall{befehl::kAbsenzen, "CChildFrameAbsenz", masktyp::kAb},
+                                              Fall{befehl::kVertretungen, "CChildFrameVtr", masktyp::kVt},
+                                              Fall{befehl::kVeranstaltungen, "CChildFrameVA", masktyp::kWv}}) {
         ASSERT_TRUE(waehlen(befehl)) << befehl;
         CSpezialRahmen* rahmen = CSpezialRahmen::Offen(klasse);
         ASSERT_NE(rahmen, nullptr) << befehl;
@@ -315,26 +319,26 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
     }
     // A second choice brings the absences window back instead of a second one.
     const auto anzahl = frame->MdiArea()->subWindowList().size();
-    ASSERT_TRUE(waehlen(30078));
+    ASSERT_TRUE(waehlen(befehl::kAbsenzen));
     EXPECT_EQ(frame->MdiArea()->subWindowList().size(), anzahl);
     EXPECT_EQ(frame->MdiArea()->activeSubWindow(), CSpezialRahmen::Offen("CChildFrameAbsenz"));
 
     // The overview of the substitution views and the planning dialog of
     // substitution planning.
-    ASSERT_TRUE(waehlen(30079));
+    ASSERT_TRUE(waehlen(befehl::kVtrAnsichten));
     QMdiSubWindow* uebersicht = frame->MdiArea()->activeSubWindow();
     ASSERT_NE(uebersicht, nullptr);
     EXPECT_EQ(uebersicht->windowTitle(), QStringLiteral("Vertretung"));
-    ASSERT_TRUE(waehlen(30160));
+    ASSERT_TRUE(waehlen(befehl::kVtrPlanungsdialog));
     EXPECT_NE(CSpezialRahmen::Offen("CChildFrameVPdlg"), nullptr);
 
     // The toolbar's switch ends substitution planning, and begins it again.
     ASSERT_TRUE(frame->OnBefehl(30113));
     EXPECT_FALSE(TheTavero().m_bVtrModus);
-    EXPECT_TRUE(frame->Menue().Anzeige(30021, frame->BefehlsLage()).enabled);
+    EXPECT_TRUE(frame->Menue().Anzeige(befehl::kOptimierung, frame->BefehlsLage()).enabled);
     ASSERT_TRUE(frame->OnBefehl(30113));
     EXPECT_TRUE(TheTavero().m_bVtrModus);
-    ASSERT_TRUE(waehlen(30085));  // Beenden
+    ASSERT_TRUE(waehlen(befehl::kVtrBeenden));  // Beenden
     EXPECT_FALSE(TheTavero().m_bVtrModus);
 
     // The teachers' reductions open in their own frame outside substitution
@@ -359,36 +363,36 @@ TEST_F(HauptbefehleTest, ColumnWidthsFitTheActiveGridAndTheLessonMaskShowsItsSum
     ASSERT_GT(g.GetCols(), 2);
     g.SetCol(1);
     g.SetColWidth(1, 60);
-    ASSERT_TRUE(frame->OnBefehl(35257));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kSpalteEinpassen));
     EXPECT_GT(g.GetColWidth(1), 60);
     alle->close();
 
     // A mask's grid: every column to its texts, the widths kept as the mask's.
-    ASSERT_TRUE(frame->OnBefehl(30011));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kUntKlassen));
     QApplication::processEvents();
     CGrid* grid = AktivesGrid();
     ASSERT_NE(grid, nullptr);
     const int spalte = Spalte(*grid, kWochenstunden);
     ASSERT_GE(spalte, 0);
     grid->Gitter().SetColWidth(spalte, 30);
-    ASSERT_TRUE(frame->OnBefehl(35256));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kAlleSpaltenEinpassen));
     const int breite = grid->Gitter().GetColWidth(spalte);
     EXPECT_GT(breite, 30);
     const CFeld* feld = grid->GetMaske()->GetMask0()->FindFeldById(kWochenstunden);
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(feld->m_nBreite, breite);
     // Without the headings a column may become narrower than its heading.
-    ASSERT_TRUE(frame->OnBefehl(35310));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kAlleSpaltenOhneKopf));
     EXPECT_LE(grid->Gitter().GetColWidth(spalte), breite);
 
     // The sum row under the heading, on and off again.
     auto* unt = dynamic_cast<CMaskeUnt*>(grid->GetMaske());
     ASSERT_NE(unt, nullptr);
     const int fest = grid->Gitter().GetFixedRows();
-    ASSERT_TRUE(frame->OnBefehl(18205));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kSummenzeile));
     EXPECT_TRUE(unt->m_bSummenzeile);
     EXPECT_EQ(grid->Gitter().GetFixedRows(), fest + 1);
-    ASSERT_TRUE(frame->OnBefehl(18205));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kSummenzeile));
     EXPECT_FALSE(unt->m_bSummenzeile);
     EXPECT_EQ(grid->Gitter().GetFixedRows(), fest);
 }
@@ -407,7 +411,7 @@ TEST_F(HauptbefehleTest, ThePrinterSetUpChoosesThePageOfEveryPrintJob)
         dialog->accept();
     });
     wache.start(10);
-    ASSERT_TRUE(frame->OnBefehl(57606));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kDruckereinrichtung));
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(NeuerDrucker(QStringLiteral("x.pdf"))->pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(MessDrucker()->pageLayout().orientation(), QPageLayout::Landscape);
@@ -449,7 +453,7 @@ TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
 {
     // The overview of the master-data views shows the chosen view with its
     // toolbar button.
-    ASSERT_TRUE(frame->OnBefehl(30010));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammdatenAnsichten));
     QApplication::processEvents();
     auto* uebersicht = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
     ASSERT_NE(uebersicht, nullptr);
@@ -513,7 +517,7 @@ TEST_F(HauptbefehleTest, SaveAsProposesTheDataFileInItsFolderUnderGermanTitles)
 // in the minute timetable its blocked spans.
 TEST_F(HauptbefehleTest, TheTimeRequestButtonOpensTheWindowOfItsMode)
 {
-    ASSERT_TRUE(frame->OnBefehl(30007));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammKlassen));
     QApplication::processEvents();
     auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
     ASSERT_NE(maske, nullptr);
@@ -581,7 +585,7 @@ TEST_F(HauptbefehleTest, TheTimeRequestWindowSwitchesByNameSpinAndTheCurrentClas
     }
     ASSERT_GE(liste.size(), 3U);
     TheDaten().SetAktElement(liste[0]);
-    ASSERT_TRUE(frame->OnBefehl(30007));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammKlassen));
     QApplication::processEvents();
     auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
     ASSERT_NE(maske, nullptr);
@@ -624,7 +628,7 @@ TEST_F(HauptbefehleTest, TheTimeRequestWindowSwitchesByNameSpinAndTheCurrentClas
 // that window's lessons.
 TEST_F(HauptbefehleTest, ALessonsTimeRequestWindowStepsItsLessonWindow)
 {
-    ASSERT_TRUE(frame->OnBefehl(30011));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kUntKlassen));
     QApplication::processEvents();
     CGrid* untGrid = AktivesGrid();
     ASSERT_NE(untGrid, nullptr);

@@ -20,6 +20,7 @@
 #include "app/ui/listenauswahl.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stplisten.h"
+#include "base/standardbefehle.h"
 #include "document/ui/toolbarex.h"
 #include "grid/ui/vsflexgridex.h"
 #include "report/bericht.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-constexpr int kBefehlListenAuswahl = 30152;
+constexpr int kBefehlListenAuswahl = befehl::kListenAuswahl;
 
 // A report of the catalogue: 90 lines, printed without the print dialog.
 std::unique_ptr<CBericht> KatalogTestBericht(const CKatalogAuftrag& auftrag, const char* titel)

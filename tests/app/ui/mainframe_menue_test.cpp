@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "app/dbbefehle.h"
 #include "document/befehle.h"
 #include "document/hauptleisten.h"
 #include "app/menues.h"
@@ -34,9 +35,12 @@
 #include "document/hdoc.h"
 #include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
+#include "interfaces/austria/austriabefehle.h"
 #include "support/testenv.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
+#include "courses/coursesbefehle.h"
+#include "publishing/publishingbefehle.h"
 
 namespace {
 
@@ -228,7 +232,7 @@ TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)
     CMainFrame frame(app);
     // The active view or child frame handles these; the main frame has no
     // handler of its own. The recent files run their own entries.
-    const std::set<int> ansicht{30000, 30001, 30002, 30003, 30174, 34112, 57634, 57635, 57637, 57607, 57609,
+    const std::set<int> ansicht{30000, 30001, 30002, 30003, befehl::kErweitertesEinfuegen, 34112, befehl::kKopieren, befehl::kAusschneiden, befehl::kEinfuegen, befehl::kDrucken, befehl::kSeitenansicht,
                                 befehl::kLetzteDatei};
     for (const SBefehl& zeile : Befehlstabelle()) {
         for (int id = zeile.id; id <= zeile.idBis; ++id) {
@@ -241,7 +245,7 @@ TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)
     }
     // The user administration does nothing, but is taken.
     EXPECT_TRUE(frame.OnBefehl(befehl::kAngemeldeteBenutzer));
-    EXPECT_FALSE(frame.OnBefehl(30081));
+    EXPECT_FALSE(frame.OnBefehl(befehl::kUpisRapLight));
 }
 
 TEST_F(MainFrameMenueTest, DynamicRangesListTheEntriesOfTheirSource)
@@ -275,7 +279,7 @@ TEST_F(MainFrameMenueTest, ToolbarsFollowTheModeAndKeepTheirState)
         EXPECT_EQ(haupt->ButtonAktion(30284), nullptr);
         EXPECT_EQ(ButtonTipp(30284), "Unterrichtseinheiten");
         EXPECT_EQ(haupt->ButtonAktion(leiste::kPeriodenCombo), nullptr);  // one period
-        ASSERT_NE(haupt->ButtonAktion(30106), nullptr);
+        ASSERT_NE(haupt->ButtonAktion(befehl::kAenderungsListe), nullptr);
         CToolBarEx* kurs = frame.LeisteVonBefehl(leiste::kKursplanung);
         ASSERT_NE(kurs, nullptr);
         EXPECT_FALSE(kurs->isHidden());
@@ -298,10 +302,10 @@ TEST_F(MainFrameMenueTest, ToolbarsFollowTheModeAndKeepTheirState)
     app.WriteSettingString("TB_USER1", "Name", "Meine", 2);
     CProgModus::SetLightModus(true);
     CMainFrame frame(app);
-    EXPECT_EQ(frame.LeisteVonBefehl(leiste::kKursplanung)->Basis().Buttons().front(), 30108);
+    EXPECT_EQ(frame.LeisteVonBefehl(leiste::kKursplanung)->Basis().Buttons().front(), befehl::kBandMatrixBefehl);
     EXPECT_TRUE(frame.LeisteVonBefehl(leiste::kKursplanung)->isHidden());
     EXPECT_TRUE(frame.LeisteVonBefehl(leiste::kFenstergruppen)->isHidden());
-    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(30106), nullptr);
+    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(befehl::kAenderungsListe), nullptr);
     ASSERT_EQ(frame.Benutzerleisten().size(), 2U);
     EXPECT_EQ(frame.Benutzerleisten()[0]->Basis().GetDisplayName(), "TB_USER0");
     EXPECT_EQ(frame.Benutzerleisten()[1]->Basis().GetDisplayName(), "Meine");
@@ -315,13 +319,13 @@ TEST_F(MainFrameMenueTest, TheLightCommandSwitchesMenuAndToolbars)
     ASSERT_TRUE(frame.OnBefehl(befehl::kLightModus));
     EXPECT_TRUE(CProgModus::IsLightModus());
     EXPECT_EQ(frame.Menue().MenueId(), menue::kLight);
-    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(30106), nullptr);
+    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(befehl::kAenderungsListe), nullptr);
     EXPECT_TRUE(frame.LeisteVonBefehl(leiste::kKursplanung)->isHidden());
     EXPECT_NE(frame.DateiMenu(), nullptr);
     frame.OnBefehl(befehl::kLightModus);
     EXPECT_FALSE(CProgModus::IsLightModus());
     EXPECT_EQ(frame.Menue().MenueId(), menue::kVoll);
-    EXPECT_NE(frame.Leiste(0)->ButtonAktion(30106), nullptr);
+    EXPECT_NE(frame.Leiste(0)->ButtonAktion(befehl::kAenderungsListe), nullptr);
     EXPECT_FALSE(frame.LeisteVonBefehl(leiste::kKursplanung)->isHidden());
     // The help file follows the menu.
     frame.SetHilfedatei("/programm/HORIXS.HLP");

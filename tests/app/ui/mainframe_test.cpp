@@ -138,7 +138,7 @@ TEST_F(MainFrameTest, ShortcutsRunTheCommandsOfTheActiveWindowAndButtonsGreyWith
     frame.LeistenAktualisieren();
     EXPECT_FALSE(haupt.ButtonAktion(befehl::kDrucken)->isEnabled());
     EXPECT_FALSE(haupt.ButtonAktion(befehl::kSeitenansicht)->isEnabled());
-    EXPECT_FALSE(haupt.ButtonAktion(30021)->isEnabled());
+    EXPECT_FALSE(haupt.ButtonAktion(befehl::kOptimierung)->isEnabled());
     EXPECT_TRUE(haupt.ButtonAktion(befehl::kNeu)->isEnabled());
     EXPECT_TRUE(haupt.ButtonAktion(befehl::kInfoUeber)->isEnabled());
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dbbefehle.h"
 #include "app/difbefehle.h"
 #include "app/ui/appbefehle.h"
 #include "app/ui/appuimodul.h"
@@ -24,9 +25,13 @@
 #include "base/programm.h"
 #include "courses/ui/coursesuimodul.h"
 #include "grid/ui/spaltengrid.h"
+#include "interfaces/austria/austriabefehle.h"
 #include "interfaces/austria/ui/austriauimodul.h"
+#include "interfaces/estat/estatbefehle.h"
 #include "interfaces/estat/ui/estatuimodul.h"
+#include "interfaces/germany/germanybefehle.h"
 #include "interfaces/germany/ui/germanyuimodul.h"
+#include "interfaces/other/otherbefehle.h"
 #include "interfaces/other/ui/otheruimodul.h"
 #include "input/ui/inputuimodul.h"
 #include "interfaces/ui/interfacesuimodul.h"
@@ -39,6 +44,9 @@
 #include "timetable/ui/timetableuimodul.h"
 #include "views/ui/viewsuimodul.h"
 #include "views/maskeoeffnen_vtr.h"
+#include "document/neuesdokument.h"
+#include "publishing/publishingbefehle.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
@@ -54,7 +62,7 @@ std::vector<int> AppBefehle()
     std::vector<int> befehle{befehl::kRueckgaengig, befehl::kAenderungsListe, befehl::kDbModellSchreiben,
                              befehl::kExportAltFormat, befehl::kAlleFensterSchliessen, befehl::kBenutzer,
                              CMainFrame::kOptimierung,
-                             30236, 30091, 30145, 30152, 30162};  // support archive, settings, new year, lists, element window
+                             befehl::kSupportDaten, befehl::kDiverseEinstellungen, befehl::kNeuesSchuljahr, befehl::kListenAuswahl, befehl::kElementFenster};  // support archive, settings, new year, lists, element window
     for (const SDifBefehl& dif : DifBefehle()) befehle.push_back(dif.befehl);
     for (const SDifArtBefehl& dif : DifArtBefehle()) befehle.push_back(dif.befehl);
     return befehle;
@@ -67,16 +75,16 @@ std::vector<SModulBefehle> Tabelle()
         {"interfaces/ui", [] { return std::make_unique<CInterfacesUiModul>(); },
          {30057, 30058, 30059, 30107, 30096, 30117, 30090, 30156, 30247, befehl::kFormate}},
         {"interfaces/germany/ui", [] { return std::make_unique<CGermanyUiModul>(); },
-         {30067, 30068, 30134, 30143, 30221, 30161, 30239, 30157, 30130, 30082, 30159, 30222, 30286, 30138,
-          30097, 30232, 30241}},
+         {befehl::kBayernDedUD, befehl::kHessenLusd, befehl::kBrandenburgStatistik, befehl::kIbis, befehl::kAtlantis, befehl::kSchuldatentransfer, befehl::kMagellan, befehl::kWinprosa, befehl::kXxlTools, befehl::kNiedersachsenStabil, befehl::kBbsPlanung, befehl::kBremenAusfallstatistik, befehl::kNrwMehrarbeit, befehl::kWinKD,
+          befehl::kRheinlandPfalz, befehl::kSPlan, befehl::kMvStatistik}},
         {"interfaces/other/ui", [] { return std::make_unique<COtherUiModul>(); },
-         {30121, 30283, 30102, 30071, 30194, 30294, 30245, 30267, 30237, 30178, 30164, 30158, 30139, 30101,
-          30066, 30069, 30070, 30233, 30243, 30248}},
+         {befehl::kTimetablingReturns, befehl::kUnio, befehl::kDataset, befehl::kGep, befehl::kProEco, befehl::kGestIB, befehl::kSaga, befehl::kSeneca, befehl::kSice, befehl::kEduMaster, befehl::kGas, befehl::kEduc, befehl::kLagapes, befehl::kPhoenix,
+          befehl::kBromcom, befehl::kSims, befehl::kIstAnbindung, befehl::kSuedtirolSollplan, befehl::kEscada, befehl::kMagister}},
         {"settings/ui", [] { return std::make_unique<CSettingsUiModul>(); },
-         {30019, 30020, 30153, 30204, befehl::kBerichteEinstellungen}},
+         {30019, befehl::kZeitraster, 30153, kKommandoEingabeassistent, befehl::kBerichteEinstellungen}},
         {"interfaces/austria/ui", [] { return std::make_unique<CAustriaUiModul>(); },
-         {30110, 30122, 30182, 30250, 30123, 30126}},
-        {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(); }, {30172}},
+         {befehl::kSchueSta, befehl::kPdak, befehl::kJanos, befehl::kZeus, befehl::kUpisRap, befehl::kFremdlehrerMdl}},
+        {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(); }, {befehl::kEStat}},
         {"optimiser/ui", [] { return std::make_unique<COptimiserUiModul>(); },
          {CMainFrame::kTeamoptimierung, 30023, CMainFrame::kOptimiertePlaene, CMainFrame::kGespeicherterPlan,
           CMainFrame::kGespeicherterPlan + 9}},
@@ -87,9 +95,8 @@ std::vector<SModulBefehle> Tabelle()
         {"courses/ui", [] { return std::make_unique<CCoursesUiModul>(); },
          {30135, 30120}},  // course optimisation, partial optimisation
         {"substitution/ui", [] { return std::make_unique<CSubstitutionUiModul>(); },
-         {static_cast<int>(kBefehlVtrBeginn), static_cast<int>(kBefehlVtrBeenden),
-          static_cast<int>(kBefehlAbsenzen), static_cast<int>(kBefehlVertretungen),
-          static_cast<int>(kBefehlVeranstaltungen), static_cast<int>(kBefehlVtrUebersicht),
+         {befehl::kVtrBeginn, befehl::kVtrBeenden, befehl::kAbsenzen, befehl::kVertretungen,
+          befehl::kVeranstaltungen, befehl::kVtrAnsichten,
           30113, 30253, 30165, 35302}},  // switch, reductions, statistics
         {"views/ui", [] { return std::make_unique<CViewsUiModul>(); },
          {18205, CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen, CSpaltenGrid::kIdAlleOhneKopf,

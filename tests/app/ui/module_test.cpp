@@ -24,6 +24,7 @@
 #include "base/programm.h"
 #include "planning/meldliste.h"
 #include "report/listenkatalog.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -50,12 +51,12 @@ TEST(ShellModule, LoadAndUnloadTwiceLeavesTheRegisterEmpty)
             EXPECT_TRUE(HatKatalogBericht(kFachZeitListe));
             EXPECT_TRUE(static_cast<bool>(GetMeldFensterOeffner()));
             // A window's opener runs through the modules' commands.
-            EXPECT_TRUE(ModulBefehle().HatHandler(CChildFrameKbd::kBefehl));
+            EXPECT_TRUE(ModulBefehle().HatHandler(befehl::kKbdBefehl));
         }
         EXPECT_EQ(dienste.AnzahlBesetzt(), 0u) << "round " << runde;
         EXPECT_FALSE(HatKatalogBericht(kFachZeitListe));
         EXPECT_FALSE(static_cast<bool>(GetMeldFensterOeffner()));
-        EXPECT_FALSE(ModulBefehle().HatHandler(CChildFrameKbd::kBefehl));
+        EXPECT_FALSE(ModulBefehle().HatHandler(befehl::kKbdBefehl));
     }
 }
 

@@ -1,4 +1,4 @@
-// The period planning's commands as the main frame runs them: 30280 opens
+// The period planning's commands as the main frame runs them: befehl::kSchwerpunktBildung opens
 // the focus-period planning once, refuses it while periods exist, and the
 // focus-period calendar opens in focus mode for its focus period; the
 // planning frame's toolbar with its filter drop-down and focus combo box.
@@ -13,6 +13,7 @@
 
 #include "app/ui/mainframe.h"
 #include "app/ui/perfinbefehle.h"
+#include "base/standardbefehle.h"
 #include "substitution/ui/sjkalenderrahmen.h"
 #include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
@@ -67,7 +68,7 @@ protected:
     {
         if (!m_Frame.OnBefehl(befehl)) return nullptr;
         QApplication::processEvents();
-        CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin", befehl == 30280 ? '1' : '0');
+        CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin", befehl == befehl::kSchwerpunktBildung ? '1' : '0');
         return rahmen != nullptr && rahmen->GetToolBar() != nullptr ? rahmen : nullptr;
     }
 
@@ -80,12 +81,12 @@ protected:
 TEST_F(PerFinBefehleTest, FocusPlanningOpensOnceAndItsCalendarInFocusMode)
 {
     const int vorher = Fenster();
-    EXPECT_TRUE(m_Frame.OnBefehl(30280));
+    EXPECT_TRUE(m_Frame.OnBefehl(befehl::kSchwerpunktBildung));
     QApplication::processEvents();
     CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin", '1');
     ASSERT_NE(rahmen, nullptr);
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Schwerpunktbildung"));
-    EXPECT_TRUE(m_Frame.OnBefehl(30280));
+    EXPECT_TRUE(m_Frame.OnBefehl(befehl::kSchwerpunktBildung));
     QApplication::processEvents();
     EXPECT_EQ(Fenster(), vorher + 1) << "a second command only activates";
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
@@ -103,7 +104,7 @@ TEST_F(PerFinBefehleTest, FocusPlanningOpensOnceAndItsCalendarInFocusMode)
 
 TEST_F(PerFinBefehleTest, FocusBarChoosesTheFocusPeriodAndFiltersDropDown)
 {
-    CSpezialRahmen* rahmen = PlanungOeffnen(30280);
+    CSpezialRahmen* rahmen = PlanungOeffnen(befehl::kSchwerpunktBildung);
     ASSERT_NE(rahmen, nullptr);
     CToolBarEx* leiste = rahmen->GetToolBar();
     EXPECT_EQ(leiste->ButtonAktion(31121), nullptr) << "the focus bar has no blocking";
@@ -133,7 +134,7 @@ TEST_F(PerFinBefehleTest, FocusBarChoosesTheFocusPeriodAndFiltersDropDown)
 
 TEST_F(PerFinBefehleTest, YearPlanningBarCarriesTheRowCommands)
 {
-    CSpezialRahmen* rahmen = PlanungOeffnen(30111);
+    CSpezialRahmen* rahmen = PlanungOeffnen(befehl::kJahresPeriodenPlanung);
     ASSERT_NE(rahmen, nullptr);
     CToolBarEx* leiste = rahmen->GetToolBar();
     for (const int befehl : {31033, 31035, 31036, 31034, 31078, 31117, 31114, 31116}) {
@@ -144,7 +145,7 @@ TEST_F(PerFinBefehleTest, YearPlanningBarCarriesTheRowCommands)
 
     // The focus-period planning opens beside it; the year window keeps its
     // title and kind.
-    CSpezialRahmen* schwerpunkt = PlanungOeffnen(30280);
+    CSpezialRahmen* schwerpunkt = PlanungOeffnen(befehl::kSchwerpunktBildung);
     ASSERT_NE(schwerpunkt, nullptr);
     EXPECT_NE(schwerpunkt, rahmen);
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Jahres - Perioden - Planung"));

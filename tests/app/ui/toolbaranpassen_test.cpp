@@ -1,5 +1,6 @@
 // The customisation of toolbars, driven through its dialog offscreen, and
 // the combo boxes of the main frame's toolbars.
+#include "base/standardbefehle.h"
 #include "document/ui/toolbaranpassen.h"
 #include "app/ui/toolbardlg.h"
 
@@ -163,16 +164,16 @@ TEST_F(ToolbarRahmenTest, CustomisedBarsOfTheMainFrameComeBackInTheNextWindow)
         std::unique_ptr<QMenu> menu(static_cast<QMainWindow&>(frame).createPopupMenu());
         ASSERT_NE(menu, nullptr);
         const QAction* anpassen = menu->actions().back();
-        EXPECT_EQ(anpassen->data().toInt(), 30199);
+        EXPECT_EQ(anpassen->data().toInt(), befehl::kHauptleisteAnpassen);
         EXPECT_TRUE(anpassen->isEnabled());
 
-        UeberLeistenDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kEntfernen, Zeile(dlg.Aktuell(), 57600)); });
-        EXPECT_TRUE(frame.OnBefehl(30199));
+        UeberLeistenDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kEntfernen, Zeile(dlg.Aktuell(), befehl::kNeu)); });
+        EXPECT_TRUE(frame.OnBefehl(befehl::kHauptleisteAnpassen));
         UeberLeistenDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kHoch, Zeile(dlg.Aktuell(), 30144)); });
         EXPECT_TRUE(frame.OnBefehl(AnpassenBefehl(leiste::kKursplanung)));
         // The frame rebuilds its toolbars; the main toolbar keeps the change.
         frame.UpdateToolbars();
-        EXPECT_EQ(frame.Leiste(0)->ButtonAktion(57600), nullptr);
+        EXPECT_EQ(frame.Leiste(0)->ButtonAktion(befehl::kNeu), nullptr);
         haupt = Gezeigt(*frame.Leiste(0));
         kurs = Gezeigt(*frame.LeisteVonBefehl(leiste::kKursplanung));
         EXPECT_EQ(kurs.back(), 30092);

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "base/standardbefehle.h"
 #include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
@@ -239,8 +240,8 @@ TEST_F(ToolbarDlgTest, TheCheckBoxShowsAndHidesAndTheBarCommandPreselects)
         dlg.Liste().item(kurs, 0)->setCheckState(Qt::Checked);
     }
     // The bar menu's customise commands open the list on their bar.
-    for (const auto& [befehl, name] : {std::pair{30209, std::string("Eigene")},
-                                       std::pair{30199, std::string("Hauptsymbolleiste")}}) {
+    for (const auto& [befehl, name] : {std::pair{befehl::kBenutzerleisteAnpassenErste, std::string("Eigene")},
+                                       std::pair{befehl::kHauptleisteAnpassen, std::string("Hauptsymbolleiste")}}) {
         SCOPED_TRACE(befehl);
         std::string aktuell;
         QTimer::singleShot(0, [&aktuell] {

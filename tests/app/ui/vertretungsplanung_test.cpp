@@ -54,16 +54,17 @@
 #include "views/vertretungsfelder.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kVtrBeginn = 30095;       // Vertretungsplanung > Beginn
-constexpr int kVtrBeenden = 30085;      // > Beenden
-constexpr int kVtrAbsenzen = 30078;     // > Absenzen
-constexpr int kVtrVertretungen = 30076; // > Vertretungen
-constexpr int kVtrUebersicht = 30079;   // > Vertretungsansichten
+constexpr int kVtrBeginn = befehl::kVtrBeginn;       // Vertretungsplanung > Beginn
+constexpr int kVtrBeenden = befehl::kVtrBeenden;      // > Beenden
+constexpr int kVtrAbsenzen = befehl::kAbsenzen;     // > Absenzen
+constexpr int kVtrVertretungen = befehl::kVertretungen; // > Vertretungen
+constexpr int kVtrUebersicht = befehl::kVtrAnsichten;   // > Vertretungsansichten
 constexpr int kVtrVorschlag = 32051;
 constexpr int kVtrEntfall = 32053;
 

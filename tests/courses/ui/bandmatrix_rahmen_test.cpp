@@ -1,4 +1,4 @@
-// The course band matrix as command 30108 opens it: one window, the matrix
+// The course band matrix as command befehl::kBandMatrixBefehl opens it: one window, the matrix
 // with "X" for members, "*" behind fixed bands and the cell colours, a
 // course added with the key 'X' and taken back by undo, and the panes
 // stacked while "Layout" is 0.
@@ -42,6 +42,7 @@
 #include "support/testenv.h"
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ protected:
     }
     CChildFrameKursKopplung* Oeffnen()
     {
-        EXPECT_TRUE(m_Frame.OnBefehl(CChildFrameKursKopplung::kBefehl));
+        EXPECT_TRUE(m_Frame.OnBefehl(befehl::kBandMatrixBefehl));
         QApplication::processEvents();
         return CChildFrameKursKopplung::Offen();
     }
@@ -161,7 +162,7 @@ TEST_F(BandMatrixRahmenTest, TheMatrixShowsMembersFixedBandsAndColoursInStackedP
     fenster->m_nFlags &= ~CFenster::kOffen;
     m_pDoc->UpdateAllViews(nullptr, 0x40);
     EXPECT_NE(fenster->m_nFlags & CFenster::kOffen, 0U);
-    // A second 30108 only activates the window.
+    // A second befehl::kBandMatrixBefehl only activates the window.
     EXPECT_EQ(Oeffnen(), rahmen);
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 1);
 }

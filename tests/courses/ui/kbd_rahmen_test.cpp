@@ -1,4 +1,4 @@
-// The band-condition window as command 30104 opens it: the three rows with
+// The band-condition window as command befehl::kKbdBefehl opens it: the three rows with
 // the conditions grid beside the offering pane, a new condition made from
 // the empty last row, courses moved in and out with the arrows, the edits
 // of the maximum and the link with their warnings, the database queue, the
@@ -35,6 +35,7 @@
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/ui/gittertippen.h"
 #include "support/vorlagen_testapp.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
     }
     CChildFrameKbd* Oeffnen()
     {
-        EXPECT_TRUE(m_Frame.OnBefehl(CChildFrameKbd::kBefehl));
+        EXPECT_TRUE(m_Frame.OnBefehl(befehl::kKbdBefehl));
         QApplication::processEvents();
         return CChildFrameKbd::Offen();
     }
@@ -125,7 +126,7 @@ TEST_F(KbdRahmenTest, ANewConditionWithTwoCoursesAMaximumAndALink)
     EXPECT_EQ(rahmen->GetSplitter()->count(), 3);
     EXPECT_EQ(rahmen->Mitte()->widget(0), panes.bedingungen);
     EXPECT_EQ(rahmen->Mitte()->widget(1), panes.klassen);
-    EXPECT_EQ(m_Frame.OnBefehl(CChildFrameKbd::kBefehl) ? CChildFrameKbd::Offen() : nullptr, rahmen);  // one window
+    EXPECT_EQ(m_Frame.OnBefehl(befehl::kKbdBefehl) ? CChildFrameKbd::Offen() : nullptr, rahmen);  // one window
 
     CFlexGridBh& bed = panes.bedingungen->Grid();
     ASSERT_EQ(bed.GetRows(), 4);  // three heading rows and the empty row

@@ -1,4 +1,4 @@
-// The course x student matrix as command 30166 opens it: one window, the
+// The course x student matrix as command befehl::kKursStudMatrixBefehl opens it: one window, the
 // cells "03" and "03X" with their colours, the detail pane of the current
 // cell, a toggle on an empty cell that makes a new choice only once the
 // settings dialog allows it, undo, the release keys, sorting by column 0
@@ -45,6 +45,7 @@
 #include "support/testenv.h"
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ protected:
     }
     CChildFrameKursStudMatrix* Oeffnen()
     {
-        EXPECT_TRUE(m_Frame.OnBefehl(CChildFrameKursStudMatrix::kBefehl));
+        EXPECT_TRUE(m_Frame.OnBefehl(befehl::kKursStudMatrixBefehl));
         QApplication::processEvents();
         for (QMdiSubWindow* fenster : m_Frame.MdiArea()->subWindowList()) {
             if (auto* rahmen = qobject_cast<CChildFrameKursStudMatrix*>(fenster)) return rahmen;
@@ -202,7 +203,7 @@ TEST_F(KursStudMatrixRahmenTest, CellsShowChoiceNumbersAssignmentAndColoursInOne
         m_Frame.resize(1000, 700);
         m_Frame.grab().save(QString::fromUtf8(bild));
     }
-    // A second 30166 only activates the window.
+    // A second befehl::kKursStudMatrixBefehl only activates the window.
     EXPECT_EQ(Oeffnen(), rahmen);
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 1);
 }

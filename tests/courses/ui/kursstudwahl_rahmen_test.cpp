@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "base/elementbefehle.h"
 #include "courses/ui/kursstudwahl_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
@@ -196,12 +197,12 @@ TEST_F(KursStudWahlRahmenTest, TheNavigationRunsThroughTheCoursesAndWrapsAround)
     CChildFrameKursStudWahl* rahmen = Oeffnen();
     ASSERT_NE(rahmen, nullptr);
     CKSWForm& form = *rahmen->GetForm();
-    EXPECT_TRUE(rahmen->BefehlAusfuehren(30002));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(befehl::kNaechstesElement));
     EXPECT_EQ(form.KursCombo().currentText().toStdString(), "MA");
     EXPECT_EQ(Studenten(form), (std::vector<std::string>{"Carl"}));
-    EXPECT_TRUE(rahmen->BefehlAusfuehren(30002));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(befehl::kNaechstesElement));
     EXPECT_EQ(form.KursCombo().currentText().toStdString(), "DE");
-    EXPECT_TRUE(rahmen->BefehlAusfuehren(30003));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(befehl::kVorherigesElement));
     EXPECT_EQ(form.KursCombo().currentText().toStdString(), "MA");
 }
 

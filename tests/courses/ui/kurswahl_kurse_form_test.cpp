@@ -10,6 +10,7 @@
 
 #include "base/anzeigefarben.h"
 #include "base/happ.h"
+#include "base/standardbefehle.h"
 #include "courses/kursdetail_zeilen.h"
 #include "courses/ui/kurswahl_kurse_form.h"
 #include "courses/kurswahlschule.h"
@@ -177,8 +178,8 @@ TEST_F(KurswahlKurseFormTest, GesturesAndButtonsCallTheWindowWithTheRightCourses
     EXPECT_EQ(m_Fenster.m_pGezeigt, form.KursInZeile(2));
 
     // The choice grid's navigation, print and preview pass through.
-    for (const int id : {29999, 30000, 30003, 30004, 57607, 57608, 57609}) form.OnBefehl(id);
-    EXPECT_EQ(m_Fenster.m_aBefehle, (std::vector<int>{30000, 30003, 57607, 57609}));
+    for (const int id : {29999, 30000, 30003, 30004, befehl::kDrucken, 57608, befehl::kSeitenansicht}) form.OnBefehl(id);
+    EXPECT_EQ(m_Fenster.m_aBefehle, (std::vector<int>{30000, 30003, befehl::kDrucken, befehl::kSeitenansicht}));
 }
 
 TEST_F(KurswahlKurseFormTest, OnlyAlternativesDraggedFromTheChoiceGridAreDroppedHere)

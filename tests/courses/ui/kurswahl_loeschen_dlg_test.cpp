@@ -1,6 +1,6 @@
-// The grade and class dialog of the commands 30144 and 30206: the grade
+// The grade and class dialog of the commands befehl::kKurswahlLoeschenBefehl and befehl::kKlassenstufeBefehl: the grade
 // restricts the class list to the course classes of that grade, OK reads
-// both combos, and 30206 sets the course planning's grade and class.
+// both combos, and befehl::kKlassenstufeBefehl sets the course planning's grade and class.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "support/fixture.h"
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(JahrgangKlasseDlgTest, SelectingThroughTheCommandSetsTheCoursePlanning)
             }
         }
     });
-    frame.OnBefehl(30206);
+    frame.OnBefehl(befehl::kKlassenstufeBefehl);
     EXPECT_EQ(TheKursPlanung().GetJahrgang(), 11);
     EXPECT_EQ(TheKursPlanung().GetKlasseElement(), m_Schule.k1a);
 }

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QSplitter>
 
+#include "base/elementbefehle.h"
 #include "courses/ui/kursstudwahl_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "courses/ui/skw_rahmen.h"
@@ -176,10 +177,10 @@ TEST_F(SkwRahmenTest, TheCommandOpensOneWindowWithTheFirstStudentsLines)
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameSkw::kEinfuegen), std::optional<bool>(false));
 
     // The next student, and back round to the first.
-    EXPECT_TRUE(rahmen->BefehlAusfuehren(30002));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(befehl::kNaechstesElement));
     EXPECT_EQ(TheFensterSkw().m_Zustand.pStudent, m_pBen);
     EXPECT_EQ(g.GetRows(), 2);
-    EXPECT_TRUE(rahmen->BefehlAusfuehren(30002));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(befehl::kNaechstesElement));
     EXPECT_EQ(TheFensterSkw().m_Zustand.pStudent, m_pAnna);
     EXPECT_EQ(Oeffnen(), rahmen);  // a second 30103 only brings it to the front
 }
@@ -304,7 +305,7 @@ TEST_F(SkwRahmenTest, CopiedLinesGoOnlyToAnotherStudentOfTheClass)
     ASSERT_NE(rahmen, nullptr);
     EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrameSkw::kKopieren));
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameSkw::kEinfuegen), std::optional<bool>(false));  // the same student
-    EXPECT_TRUE(rahmen->BefehlAusfuehren(30002));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(befehl::kNaechstesElement));
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameSkw::kEinfuegen), std::optional<bool>(true));
     EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrameSkw::kEinfuegen));
     ASSERT_EQ(m_pBen->m_apWahlen.size(), 2U);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "app/ui/mainframe.h"
+#include "base/standardbefehle.h"
 #include "courses/ui/teilopt_rahmen.h"
 #include "document/ui/toolbarex.h"
 #include "base/anzeigefarben.h"
@@ -228,7 +229,7 @@ TEST_F(TeilOptRahmenTest, TypingDoubleClickAndCommandsEditTheBands)
     for (const Fall& f : {Fall{31030, true, false}, Fall{31031, true, false}, Fall{31032, true, false},
                           Fall{31037, true, false}, Fall{31038, true, false}, Fall{31041, true, false},
                           Fall{31039, false, true}, Fall{31042, false, true}, Fall{31040, true, true},
-                          Fall{57607, true, true}, Fall{57634, true, true}}) {
+                          Fall{befehl::kDrucken, true, true}, Fall{befehl::kKopieren, true, true}}) {
         Fenster().m_bLaeuft = false;
         EXPECT_EQ(rahmen->BefehlFrei(f.befehl), std::optional<bool>(f.frei)) << f.befehl;
         Fenster().m_bLaeuft = true;

@@ -38,6 +38,8 @@ constexpr int kBearbeitungsTicks = 150;
 constexpr int kHoechstensTicks = 4000;
 // Message numbers as the boxes show them.
 constexpr int kKonfliktMeldung = -1026601;
+// Waits on the version row after which the next one is a real tick's.
+constexpr int kLetzteKurzeWartezeit = 2;
 
 class CBoxSammler final : public IMeldungSink {
 public:
@@ -130,10 +132,16 @@ public:
         const std::set<CElement0*> vorher = Wartet();
         m_Boxen.texte.clear();
         m_Sitzung.DbTimerProc(m_nTick);
-        // The version row was held by the other copy: its ticks come a
-        // second apart, while a cycle takes milliseconds, so the other copy
-        // gets real time to finish before the wait runs out.
-        if (m_Sitzung.VersionTab().m_nWarten > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The version row was held by the other copy. Timer ticks come a
+        // second apart, while a cycle takes milliseconds; the virtual clock
+        // runs faster, so the other copy gets real time to finish before the
+        // wait runs out. Before the tick after which this copy would no
+        // longer wait, it gets a whole second, as between real ticks: on a
+        // loaded machine its cycle may take more than a few short sleeps,
+        // and the two would then write at once.
+        if (const int warten = m_Sitzung.VersionTab().m_nWarten; warten > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(warten >= kLetzteKurzeWartezeit ? 1000 : 50));
+        }
         const bool geschrieben = m_Sitzung.m_Timer.letzterWrite == m_nTick;
         const bool gelesen = m_Sitzung.m_Timer.letzterRead == m_nTick;
         if (gelesen) ++m_nGelesen;

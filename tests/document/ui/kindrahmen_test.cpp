@@ -10,6 +10,8 @@
 #include <QPrintPreviewDialog>
 #include <QSplitter>
 
+#include "base/elementbefehle.h"
+#include "document/toolbarressourcen.h"
 #include "timetable/timetableleisten.h"
 #include "document/ui/mdichild.h"
 #include "document/ui/toolbarex.h"
@@ -90,7 +92,7 @@ TEST_F(KindRahmenTest, SplitterPanesTakeTheFocusInTurn)
     EXPECT_TRUE(splitter->widget(0)->hasFocus());
     rahmen->BefehlAusfuehren(CHorixMDIChildWnd::kVorherigerPane);
     EXPECT_TRUE(splitter->widget(2)->hasFocus());
-    EXPECT_FALSE(rahmen->BefehlAusfuehren(30000));
+    EXPECT_FALSE(rahmen->BefehlAusfuehren(befehl::kErstesElement));
 }
 
 TEST_F(KindRahmenTest, TheOwnToolbarKeepsItsStateUnderTheDescriptorsKey)

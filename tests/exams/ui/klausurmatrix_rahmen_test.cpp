@@ -1,4 +1,4 @@
-// The exam matrix as the main frame opens it: command 30203 shows one window
+// The exam matrix as the main frame opens it: command befehl::kKlausurplanungBefehl shows one window
 // with matrix, student details and candidate slots; courses are added
 // through the offered list, removed by key and command, and outlive the
 // window; taking the exam over asks for a name; the period view follows
@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "base/standardbefehle.h"
 #include "exams/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
@@ -46,6 +47,7 @@
 #include "support/testenv.h"
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -119,7 +121,7 @@ protected:
     }
     CChildFrameKlausurMatrix* Oeffnen()
     {
-        EXPECT_TRUE(m_Frame.OnBefehl(30203));
+        EXPECT_TRUE(m_Frame.OnBefehl(befehl::kKlausurplanungBefehl));
         QApplication::processEvents();
         std::vector<CChildFrameKlausurMatrix*> offen;
         for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) {
@@ -220,7 +222,7 @@ TEST_F(KlausurMatrixRahmenTest, AddedCoursesShowTheirFiguresAndOutliveTheWindow)
     CChildFrameKlausurMatrix* wieder = Oeffnen();
     ASSERT_NE(wieder, nullptr);
     EXPECT_EQ(wieder->GetMatrix()->Grid().GetCols(), CKlausurMatrixView::kFeste + 2);
-    EXPECT_EQ(Oeffnen(), wieder);  // a second 30203 only brings it to the front
+    EXPECT_EQ(Oeffnen(), wieder);  // a second befehl::kKlausurplanungBefehl only brings it to the front
 
     // A term change empties the planning and the open window shows it.
     TheFensterKlausurMatrix().PeriodeGewechselt();
@@ -479,14 +481,14 @@ TEST_F(KlausurMatrixRahmenTest, PrintingShowsTheDialogFirstAndPrintsTheMatrixCou
         titel = dialog.windowTitle().toStdString();
         return static_cast<int>(QDialog::Rejected);
     };
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kSeitenansicht));
     EXPECT_EQ(titel, "35014");
     EXPECT_EQ(gedruckt, 0);
     m_fnAntwort = [](QDialog& dialog) {
         dialog.accept();
         return dialog.result();
     };
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kSeitenansicht));
     ASSERT_EQ(gedruckt, 1);
     // The last row: the collisions of both courses and the distinct ones.
     EXPECT_EQ(spalten, (std::vector<std::string>{"Kollisionen", "0", "0", "0"}));

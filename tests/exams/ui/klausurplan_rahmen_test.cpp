@@ -1,4 +1,4 @@
-// The exam planning window as the main frame opens it: command 30169 shows
+// The exam planning window as the main frame opens it: command befehl::kKlausurenBefehl shows
 // one window with the exam list and the editing form; a new exam is typed
 // and stored, an edit is reverted, moving away from an edit asks first,
 // split and delete change the list, the teacher cells refuse unknown names
@@ -46,6 +46,7 @@
 #include "support/testenv.h"
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ protected:
     }
     CChildFrameKlausurPlanung* Oeffnen()
     {
-        EXPECT_TRUE(m_Frame.OnBefehl(30169));
+        EXPECT_TRUE(m_Frame.OnBefehl(befehl::kKlausurenBefehl));
         QApplication::processEvents();
         std::vector<CChildFrameKlausurPlanung*> offen;
         for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) {
@@ -130,7 +131,7 @@ TEST_F(KlausurPlanRahmenTest, TheCommandOpensOneWindowWithListAndForm)
     EXPECT_FALSE(form.Ok().isEnabled());
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKlausurPlanung::kTeilen), std::optional<bool>(false));
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKlausurPlanung::kKopieren), std::optional<bool>(true));
-    EXPECT_EQ(Oeffnen(), rahmen);  // a second 30169 only brings it to the front
+    EXPECT_EQ(Oeffnen(), rahmen);  // a second befehl::kKlausurenBefehl only brings it to the front
 }
 
 TEST_F(KlausurPlanRahmenTest, ANewExamIsTypedAndStoredAndAnEditReverted)

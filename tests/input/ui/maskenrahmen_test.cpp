@@ -47,6 +47,7 @@
 #include "views/ui/grid.h"
 #include "views/ui/maskenform.h"
 #include "views/ui/maskengrid.h"
+#include "views/viewsbefehle.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
         CMainFrame frame(*umfeld.app);
         CMask0& maske = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kSd));
         maske.SetOptionBits(2, CMask0::kMenueEintrag, true);
-        EXPECT_TRUE(frame.OnBefehl(91));
+        EXPECT_TRUE(frame.OnBefehl(befehl::kStammMaskeErste));
         QApplication::processEvents();
         ASSERT_NE(maske.GetMaske(), nullptr);
         ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
@@ -103,7 +104,7 @@ TEST_F(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
         EXPECT_EQ(rahmen->GetToolBar()->ButtonAktion(32081), nullptr);
         EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(32037), std::optional<bool>(true));
         // The master-data menu opens the teachers' default mask.
-        EXPECT_TRUE(frame.OnBefehl(30008));
+        EXPECT_TRUE(frame.OnBefehl(befehl::kStammLehrer));
         QApplication::processEvents();
         ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 2);
         const CMask0* lehrer = TheAnsichtenVerw().FindMask0({}, masktyp::kSd, 'L');
@@ -111,7 +112,7 @@ TEST_F(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
         EXPECT_NE(lehrer->GetMaske(), nullptr);
         // Again: the open window comes to the front, no second one opens.
         frame.MdiArea()->setActiveSubWindow(fenster);
-        EXPECT_TRUE(frame.OnBefehl(30008));
+        EXPECT_TRUE(frame.OnBefehl(befehl::kStammLehrer));
         QApplication::processEvents();
         EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 2);
         EXPECT_EQ(frame.MdiArea()->activeSubWindow(), frame.MdiArea()->subWindowList().back());
@@ -272,7 +273,7 @@ TEST_F(MaskenRahmenTest, TheOverviewsOpenWithTheirPanes)
         CFensterModuleGeladen appUi;  // the windows' commands
         CMainFrame frame(*umfeld.app);
         verw.CreateStandardMasks();
-        EXPECT_TRUE(frame.OnBefehl(30013));
+        EXPECT_TRUE(frame.OnBefehl(befehl::kUnterrichtsAnsichten));
         QApplication::processEvents();
         ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
         QMdiSubWindow* fenster = frame.MdiArea()->subWindowList().front();
@@ -295,7 +296,7 @@ TEST_F(MaskenRahmenTest, TheOverviewsOpenWithTheirPanes)
         EXPECT_NE(rahmen->GetToolBar()->ButtonAktion(32034), nullptr);
         EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(32044), std::optional<bool>(true));
         // The timetable formats' overview has no field design.
-        EXPECT_TRUE(frame.OnBefehl(30016));
+        EXPECT_TRUE(frame.OnBefehl(befehl::kAnsichtenUebersicht));
         QApplication::processEvents();
         ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 2);
         auto* formate = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
@@ -329,7 +330,7 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
         const auto fenster = frame.MdiArea()->subWindowList();
         return fenster.isEmpty() ? nullptr : qobject_cast<CChildFrame*>(fenster.back());
     };
-    CChildFrame* klassen = oeffnen(30007);
+    CChildFrame* klassen = oeffnen(befehl::kStammKlassen);
     ASSERT_NE(klassen, nullptr);
     auto* form = klassen->findChild<CErfForm*>();
     ASSERT_NE(form, nullptr);
@@ -364,7 +365,7 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
     ASSERT_NE(zeitraster, nullptr);
     EXPECT_EQ(zeitraster->GetInhalt()->MaskenTyp(), masktyp::kVr);
     zeitraster->close();
-    CChildFrame* faecher = oeffnen(30018);
+    CChildFrame* faecher = oeffnen(befehl::kStammFaecher);
     ASSERT_NE(faecher, nullptr);
     EXPECT_EQ(faecher->GetInhalt()->BefehlFrei(32021), std::optional<bool>(true));
     EXPECT_EQ(faecher->GetInhalt()->BefehlFrei(32056), std::optional<bool>(false));
@@ -372,7 +373,7 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
     faecher->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CProgModus::SetLightModus(true);
-    CChildFrame* lehrer = oeffnen(30008);
+    CChildFrame* lehrer = oeffnen(befehl::kStammLehrer);
     CProgModus::SetLightModus(false);
     ASSERT_NE(lehrer, nullptr);
     form = lehrer->findChild<CErfForm*>();
@@ -423,7 +424,7 @@ TEST_F(MaskenRahmenTest, TheFormsMenuOpensTheOtherMasterDataWindows)
 {
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    ASSERT_TRUE(frame.OnBefehl(30018));
+    ASSERT_TRUE(frame.OnBefehl(befehl::kStammFaecher));
     QApplication::processEvents();
     auto* faecher = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
     ASSERT_NE(faecher, nullptr);

@@ -24,6 +24,7 @@
 #include "app/ui/mainframe.h"
 #include "app/untvergleich.h"
 #include "app/vergleich.h"
+#include "base/standardbefehle.h"
 #include "input/ui/umatrixrahmen.h"
 #include "input/fenster_untmatrix.h"
 #include "document/hdoc.h"
@@ -397,7 +398,7 @@ TEST_F(UMatrixRahmenTest, CopyPutsTheMarkedRangeOnTheClipboardAndSumsFollowTheCo
     CUMatrixGridView& grid = *rahmen->GetGrid();
     CVSFlexGridEx& g = grid.Grid();
     g.Select(1, 1, 2, 2);
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57634));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kKopieren));
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               "\tDE\tMA\n"
               "1a\t3/Schmidt\t4/Hugo\n"
@@ -411,10 +412,10 @@ TEST_F(UMatrixRahmenTest, CopyPutsTheMarkedRangeOnTheClipboardAndSumsFollowTheCo
     grid.Refresh();
     EXPECT_EQ(g.GetTextMatrix(1, 1), "9");
     g.Select(1, 3, 2, 3);  // one column marked: all of them
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57634));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kKopieren));
     EXPECT_EQ(g.GetTextMatrix(1, 1), "9");
     g.Select(1, 3, 1, 4);  // MA and SP of 1a
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57634));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kKopieren));
     EXPECT_EQ(g.GetTextMatrix(1, 1), "6");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               "\t\tMA\tSP\n"
@@ -550,7 +551,7 @@ TEST_F(UMatrixRahmenTest, PrintHandsTheMarkedElementsAndTheStoredValuesToTheRepo
     m_pDoc->SetModifiedFlag(false);
     // Cancelled: nothing printed, nothing kept.
     g.Select(2, 1, 3, 2);
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kSeitenansicht));
     EXPECT_EQ(angeboten, 9999);
     EXPECT_EQ(gedruckt, 0);
     EXPECT_EQ(f.m_nDruckSpaltenBreite, 7);
@@ -558,7 +559,7 @@ TEST_F(UMatrixRahmenTest, PrintHandsTheMarkedElementsAndTheStoredValuesToTheRepo
     // OK: 0 columns per page are stored as 10, a negative width as 0.
     ok = true;
     g.Select(2, 1, 3, 2);
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kSeitenansicht));
     ASSERT_EQ(gedruckt, 1);
     EXPECT_EQ(f.m_nDruckSpalten, 10);
     EXPECT_EQ(f.m_nDruckSpaltenBreite, 0);
@@ -572,12 +573,12 @@ TEST_F(UMatrixRahmenTest, PrintHandsTheMarkedElementsAndTheStoredValuesToTheRepo
     // One cell marked: every row; the kept lists still choose the
     // columns, DE to MA.
     g.Select(1, 1);
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kSeitenansicht));
     EXPECT_EQ(grid.GetDruckBereich(), (std::array<int, 4>{1, 1, 3, 2}));
     EXPECT_EQ(grid.DruckZeilen().m_apElemente.size(), 2U);
     // Lists emptied: every column.
     grid.ClearDruckListen();
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kSeitenansicht));
     EXPECT_EQ(grid.GetDruckBereich(), (std::array<int, 4>{1, 1, 3, 3}));
 }
 

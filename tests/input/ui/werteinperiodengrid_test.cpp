@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "base/elementbefehle.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/werteinperiodengrid.h"
@@ -146,11 +147,11 @@ TEST_F(WerteInPeriodenFenster, KindBoxAndNavigationChooseTheObject)
     EXPECT_EQ(sicht->ObjektCombo().currentIndex(), 0);
     const int anzahl = sicht->ObjektCombo().count();
     ASSERT_GT(anzahl, 1);
-    sicht->BefehlAusfuehren(30001);
+    sicht->BefehlAusfuehren(befehl::kLetztesElement);
     EXPECT_EQ(sicht->ObjektCombo().currentIndex(), anzahl - 1);
-    sicht->BefehlAusfuehren(30002);  // nothing after the last
+    sicht->BefehlAusfuehren(befehl::kNaechstesElement);  // nothing after the last
     EXPECT_EQ(sicht->ObjektCombo().currentIndex(), anzahl - 1);
-    sicht->BefehlAusfuehren(30003);
+    sicht->BefehlAusfuehren(befehl::kVorherigesElement);
     EXPECT_EQ(sicht->ObjektCombo().currentIndex(), anzahl - 2);
     EXPECT_EQ(sicht->GetGrid().GetTextMatrix(1, kP1), sicht->ObjektCombo().currentText().toStdString());
 }

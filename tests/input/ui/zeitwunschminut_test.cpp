@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "base/elementbefehle.h"
 #include "base/texttabelle.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/zeitwminutdialoge.h"
@@ -125,7 +126,7 @@ TEST_F(ZeitwunschMinutFenster, TheKindBoxChoosesTheElements)
     sicht->ArtWaehlen('L');
     EXPECT_EQ(sicht->Element(), m_Schule.hugo);
     EXPECT_EQ(sicht->ElementCombo().count(), 3);
-    sicht->BefehlAusfuehren(30001);
+    sicht->BefehlAusfuehren(befehl::kLetztesElement);
     EXPECT_EQ(sicht->Element(), m_Schule.schmidt);
 }
 

@@ -21,6 +21,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagendialog.h"
 #include "base/happ.h"
+#include "base/standardbefehle.h"
 #include "base/zahltext.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
@@ -132,7 +133,7 @@ TEST(TotalDiagBefehl, AfterAnOptimisationTheDialogShowsTheTotalsAndEveryClass)
         e.m_nPlaeneJeSerie = 2;
         e.m_nSchritteJePlan = 1;
         TheOptimierung().m_bDiagnoseZuerst = false;
-        QAction* optimierung = frame->Menue().Aktion(30021);
+        QAction* optimierung = frame->Menue().Aktion(befehl::kOptimierung);
         ASSERT_NE(optimierung, nullptr);
         optimierung->trigger();
         TheOptimierung().m_bDiagnoseZuerst = true;

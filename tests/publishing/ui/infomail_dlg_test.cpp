@@ -1,4 +1,4 @@
-// The dialog of command 30231: teachers with a mail address offered, the
+// The dialog of command befehl::kMailen: teachers with a mail address offered, the
 // refusals of "Senden", a run through the dialog and the keys "Schließen"
 // writes.
 
@@ -31,6 +31,7 @@
 #include "support/testenv.h"
 #include "support/webserver_testserver.h"
 #include "timetable/stp.h"
+#include "publishing/publishingbefehle.h"
 
 namespace {
 

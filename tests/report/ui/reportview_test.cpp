@@ -1,3 +1,4 @@
+#include "base/standardbefehle.h"
 #include "report/ui/reportview.h"
 
 #include <gtest/gtest.h>
@@ -326,7 +327,7 @@ TEST_F(ReportView, PrintAndPreviewCommandsReachTheView)
     EXPECT_TRUE(ansicht.BefehlAusfuehren(CReportView::kIdFilePrint));
     EXPECT_EQ(ansicht.drucke, 1);
     EXPECT_TRUE(QFile::exists(Pdf("befehl.pdf")));
-    EXPECT_FALSE(ansicht.BefehlAusfuehren(30084));
+    EXPECT_FALSE(ansicht.BefehlAusfuehren(befehl::kAlleFensterSchliessen));
 
     // The preview ends through "close all windows"; through its Print
     // command it ends and prints.

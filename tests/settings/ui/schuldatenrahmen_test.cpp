@@ -1,5 +1,5 @@
 // The school-data window opened by command 30019 and the new-school-year
-// dialog of command 30145, driven through their widgets.
+// dialog of command befehl::kNeuesSchuljahr, driven through their widgets.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/neuesschuljahrdlg.h"
 #include "app/ui/periodencombo.h"
+#include "base/standardbefehle.h"
 #include "settings/ui/schuldatenrahmen.h"
 #include "exams/klausur.h"
 #include "model/bundesland.h"

@@ -1,4 +1,4 @@
-// The time-grid window opened by command 30020: one window, its title, the
+// The time-grid window opened by command befehl::kZeitraster: one window, its title, the
 // sheet inside, OK closing it after the grid was taken over.
 #include <gtest/gtest.h>
 
@@ -15,10 +15,11 @@
 #include "settings/ui/zrseiten.h"
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
+#include "document/befehle.h"
 
 namespace {
 
-constexpr int kBefehlZeitraster = 30020;
+constexpr int kBefehlZeitraster = befehl::kZeitraster;
 
 class ZeitrasterRahmenTest : public ::testing::Test {
 protected:

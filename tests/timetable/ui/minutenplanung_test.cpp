@@ -1,8 +1,8 @@
-// The minute timetable through the main window's widgets: command 30060's
+// The minute timetable through the main window's widgets: command befehl::kMinutenStp's
 // dialog converts the period timetable (Cancel keeps the period mode, OK
-// switches), command 30027 opens the planning window on the minute grid, the
+// switches), command befehl::kPlanungsdialog opens the planning window on the minute grid, the
 // minute-lesson dialog places a lesson, the five-minute steps move it, and
-// 30060 switches back.
+// befehl::kMinutenStp switches back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,6 +41,8 @@
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
+#include "planning/planningbefehle.h"
+#include "timetable/timetablebefehle.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ protected:
         fixture::Leeren();
     }
 
-    // Command 30060: the conversion by the periods' times through its
+    // Command befehl::kMinutenStp: the conversion by the periods' times through its
     // dialog, then OK or Cancel of the switch dialog.
     void Umstellen(bool ok)
     {
@@ -100,7 +102,7 @@ protected:
             EXPECT_TRUE(PlanControl<QCheckBox>(*dialog, 10401)->isChecked());
             ok ? dialog->accept() : dialog->reject();
         });
-        EXPECT_TRUE(m_Frame.OnBefehl(30060));
+        EXPECT_TRUE(m_Frame.OnBefehl(befehl::kMinutenStp));
     }
 
     [[nodiscard]] CChildFramePlanung* Aktiv() const
@@ -141,7 +143,7 @@ TEST_F(MinutenPlanungTest, ASchoolIsPlannedInMinutesThroughTheWindowsAndSwitched
 
     // The planning window shows the minute grid on the open lesson.
     TheDaten().m_pAktUnt = &sport;
-    ASSERT_TRUE(m_Frame.OnBefehl(30027));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kPlanungsdialog));
     QApplication::processEvents();
     CChildFramePlanung* rahmen = Aktiv();
     ASSERT_NE(rahmen, nullptr);
@@ -229,7 +231,7 @@ TEST_F(MinutenPlanungTest, ASchoolIsPlannedInMinutesThroughTheWindowsAndSwitched
         PlanControl<QCheckBox>(*dialog, 10401)->setChecked(false);
         dialog->accept();
     });
-    EXPECT_TRUE(m_Frame.OnBefehl(30060));
+    EXPECT_TRUE(m_Frame.OnBefehl(befehl::kMinutenStp));
     QApplication::processEvents();
     EXPECT_FALSE(CMinutStp::IstMinutenModus());
     EXPECT_EQ(doppel.m_aStd[0].m_nStunde, 1);

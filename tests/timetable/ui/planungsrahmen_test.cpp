@@ -1,4 +1,4 @@
-// The planning windows as the main frame opens them: command 30027 opens the
+// The planning windows as the main frame opens them: command befehl::kPlanungsdialog opens the
 // planning dialog on the program's current lesson with the grid view between
 // its panes, closing it gives the grid's state back to the descriptor, and
 // without classes or in minute mode nothing opens. The window's toolbar
@@ -59,6 +59,7 @@
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
 #include "timetable/ui/stplupview.h"
+#include "planning/planningbefehle.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ protected:
     CChildFramePlanung* ZweiteOeffnen()
     {
         TheDaten().m_pAktUnt = m_pZweite;
-        if (!m_Frame.OnBefehl(30027)) return nullptr;
+        if (!m_Frame.OnBefehl(befehl::kPlanungsdialog)) return nullptr;
         QApplication::processEvents();
         CChildFramePlanung* rahmen = Aktiv();
         if (rahmen == nullptr) return nullptr;
@@ -143,7 +144,7 @@ TEST_F(PlanungsRahmenTest, CommandOpensThePlanningDialogOnTheCurrentLesson)
 {
     Schule();
     TheDaten().m_pAktUnt = m_pZweite;
-    EXPECT_TRUE(m_Frame.OnBefehl(30027));
+    EXPECT_TRUE(m_Frame.OnBefehl(befehl::kPlanungsdialog));
     QApplication::processEvents();
     CChildFramePlanung* rahmen = Aktiv();
     ASSERT_NE(rahmen, nullptr);
@@ -154,7 +155,7 @@ TEST_F(PlanungsRahmenTest, CommandOpensThePlanningDialogOnTheCurrentLesson)
     EXPECT_EQ(g.GetTextMatrix(2, 1), "2");
     EXPECT_EQ(g.GetTextMatrix(3, 1), "1b");
     // Opening again activates the open window.
-    EXPECT_TRUE(m_Frame.OnBefehl(30027));
+    EXPECT_TRUE(m_Frame.OnBefehl(befehl::kPlanungsdialog));
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 1);
 
     rahmen->GetGrid()->m_nAktZeile = 4;
@@ -164,7 +165,7 @@ TEST_F(PlanungsRahmenTest, CommandOpensThePlanningDialogOnTheCurrentLesson)
     EXPECT_EQ(fenster.m_Einstellungen.nAktZeile, 4);
 
     // The planning timetable has its own grid.
-    EXPECT_TRUE(m_Frame.OnBefehl(30028));
+    EXPECT_TRUE(m_Frame.OnBefehl(befehl::kPlanungsStp));
     QApplication::processEvents();
     ASSERT_NE(Aktiv(), nullptr);
     EXPECT_FALSE(Aktiv()->GetGrid()->IstDialogArt());
@@ -326,7 +327,7 @@ TEST_F(PlanungsRahmenTest, NothingOpensWithoutClassesOrInMinuteMode)
     // No lessons and no elements at all.
     TheUntListe().DeleteAll();
     fixture::Leeren();
-    m_Frame.OnBefehl(30027);
+    m_Frame.OnBefehl(befehl::kPlanungsdialog);
     QApplication::processEvents();
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 0);
     ASSERT_FALSE(testenv::Meldungen().boxes.empty());
@@ -334,7 +335,7 @@ TEST_F(PlanungsRahmenTest, NothingOpensWithoutClassesOrInMinuteMode)
 
     Schule();
     TheMinutenEinstellungen().m_bMinutenModus = true;
-    m_Frame.OnBefehl(30028);
+    m_Frame.OnBefehl(befehl::kPlanungsStp);
     QApplication::processEvents();
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 0);
 }
@@ -347,7 +348,7 @@ TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
 {
     Schule();
     TheDaten().m_pAktUnt = m_pZweite;
-    ASSERT_TRUE(m_Frame.OnBefehl(30027));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kPlanungsdialog));
     QApplication::processEvents();
     CChildFramePlanung* rahmen = Aktiv();
     ASSERT_NE(rahmen, nullptr);
@@ -393,7 +394,7 @@ TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
     // In minute mode the minute steps are there and enabled (the minute grid
     // checks each step itself), and the swap commands are gone.
     TheMinutenEinstellungen().m_bMinutenModus = true;
-    ASSERT_TRUE(m_Frame.OnBefehl(30027));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kPlanungsdialog));
     QApplication::processEvents();
     ASSERT_NE(Aktiv(), nullptr);
     CToolBarEx* minuten = Aktiv()->GetToolBar();
@@ -406,7 +407,7 @@ TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
     delete Aktiv();
     TheMinutenEinstellungen().m_bMinutenModus = false;
 
-    ASSERT_TRUE(m_Frame.OnBefehl(30028));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kPlanungsStp));
     QApplication::processEvents();
     ASSERT_NE(Aktiv(), nullptr);
     CToolBarEx* stp = Aktiv()->GetToolBar();
@@ -446,7 +447,7 @@ TEST_F(PlanungsRahmenTest, RoomWindowFollowsTheSwapChainAndClosesWithTheProposal
     SetStunde(a, 1);
     SetStunde(b, 2);
     TheDaten().m_pAktUnt = &a;
-    ASSERT_TRUE(m_Frame.OnBefehl(30027));
+    ASSERT_TRUE(m_Frame.OnBefehl(befehl::kPlanungsdialog));
     QApplication::processEvents();
     CChildFramePlanung* rahmen = Aktiv();
     ASSERT_NE(rahmen, nullptr);

@@ -33,6 +33,7 @@
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzelle.h"
+#include "timetable/timetablebefehle.h"
 #include "timetable/ui/stpdisview.h"
 
 namespace {
@@ -65,7 +66,7 @@ protected:
     CChildFrame* Oeffnen(CMainFrame& frame)
     {
         TheDaten().SetAktElement(k1b);
-        if (!frame.OnBefehl(30014)) return nullptr;
+        if (!frame.OnBefehl(befehl::kStpKlassen)) return nullptr;
         QApplication::processEvents();
         auto* rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
         if (rahmen == nullptr) return nullptr;

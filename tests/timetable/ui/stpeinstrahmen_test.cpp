@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "document/ui/childframe.h"
+#include "timetable/timetablebefehle.h"
 #include "timetable/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
 #include "timetable/ui/stpeinstrahmen.h"
@@ -65,7 +66,7 @@ protected:
     CChildFrame* Oeffnen(CMainFrame& frame)
     {
         TheDaten().SetAktElement(k1b);
-        if (!frame.OnBefehl(30014)) return nullptr;
+        if (!frame.OnBefehl(befehl::kStpKlassen)) return nullptr;
         QApplication::processEvents();
         return qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
     }

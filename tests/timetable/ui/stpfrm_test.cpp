@@ -26,6 +26,7 @@
 
 #include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
+#include "timetable/timetablebefehle.h"
 #include "timetable/ui/stprahmen.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/schuljahrbasis.h"
@@ -132,7 +133,7 @@ TEST_F(StpFrmTest, TheWindowHasTheFormTheTimetableAndTheMagnifierInThisOrder)
 {
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    QMdiSubWindow* fenster = Oeffnen(frame, 30014, k1b).rahmen;
+    QMdiSubWindow* fenster = Oeffnen(frame, befehl::kStpKlassen, k1b).rahmen;
     ASSERT_NE(fenster, nullptr);
     auto* splitter = fenster->findChild<QSplitter*>();
     ASSERT_NE(splitter, nullptr);
@@ -184,7 +185,7 @@ TEST_F(StpFrmTest, TypingSwitchesToTheFirstMatchAndAnUnknownNameIsReported)
 {
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    const Fenster f = Oeffnen(frame, 30015, hugo);
+    const Fenster f = Oeffnen(frame, befehl::kStpLehrer, hugo);
     ASSERT_NE(f.rahmen, nullptr);
     CStpLayout& layout = *f.layout;
     ASSERT_EQ(layout.m_pElement, hugo);
@@ -229,7 +230,7 @@ TEST_F(StpFrmTest, KeysStepThroughTheElementsAndTheKindComboSwitchesTheKind)
 {
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    const Fenster f = Oeffnen(frame, 30015, hugo);
+    const Fenster f = Oeffnen(frame, befehl::kStpLehrer, hugo);
     ASSERT_NE(f.rahmen, nullptr);
     CStpLayout& layout = *f.layout;
     CStpFrm* frm = f.frm;
@@ -288,7 +289,7 @@ TEST_F(StpFrmTest, TheComparisonButtonStartsAndStopsThePartnerAndTheFilterCompar
     SetStpVergleich(std::make_unique<CStpFrmTestPartner>(aufrufe));
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    const Fenster f = Oeffnen(frame, 30014, k1a);
+    const Fenster f = Oeffnen(frame, befehl::kStpKlassen, k1a);
     ASSERT_NE(f.rahmen, nullptr);
     CStpFrm* frm = f.frm;
     CStp& stp = f.layout->GetStp();
@@ -342,7 +343,7 @@ TEST_F(StpFrmTest, OutsideSubstitutionPlanningTheWindowShowsTheSchoolYear)
     stp->m_nBisTag = testenv::Datum(20230908).GetTag();
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    const Fenster f = Oeffnen(frame, 30014, k1b);
+    const Fenster f = Oeffnen(frame, befehl::kStpKlassen, k1b);
     ASSERT_NE(f.rahmen, nullptr);
     const CSchuljahrBasis& jahr = AktuellesSchuljahr();
     EXPECT_EQ(f.layout->m_nVonTag, jahr.m_ErsteWoche.GetTag());
@@ -368,7 +369,7 @@ TEST_F(StpFrmTest, TheFormMovesTheWeekByTheLayoutAndOffersTheViewsPopupMenu)
     stp->m_nBisTag = testenv::Datum(20230908).GetTag();
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    const Fenster f = Oeffnen(frame, 30014, k1b);
+    const Fenster f = Oeffnen(frame, befehl::kStpKlassen, k1b);
     ASSERT_NE(f.rahmen, nullptr);
     EXPECT_FALSE(f.frm->Control(CStpFrm::kDatum)->isHidden());
     // A Wednesday shows its week from Monday on, the range keeping its
@@ -414,7 +415,7 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheViewFollowsTheCurrentDayAndPeriod)
     stp->m_nVonTag = testenv::Datum(20230904).GetTag();
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    const Fenster f = Oeffnen(frame, 30014, k1b);
+    const Fenster f = Oeffnen(frame, befehl::kStpKlassen, k1b);
     ASSERT_NE(f.rahmen, nullptr);
     CStpDisView* sicht = f.rahmen->findChild<CStpDisView*>();
     const int vorher = f.layout->m_nVonTag;
@@ -454,7 +455,7 @@ TEST_F(StpFrmTest, AnOverviewOfTeachersInSubstitutionPlanningFiltersToSubstitute
     ueb->m_nFormat = 20;
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    const Fenster f = Oeffnen(frame, 30015, hugo);
+    const Fenster f = Oeffnen(frame, befehl::kStpLehrer, hugo);
     ASSERT_NE(f.rahmen, nullptr);
     ASSERT_EQ(f.layout->GetLayoutCode(), 20);
     auto* filter = static_cast<QCheckBox*>(f.frm->Control(CStpFrm::kFilter));
@@ -477,7 +478,7 @@ TEST_F(StpFrmTest, WithOptionOTheMagnifierPaneShowsTheWantedRowsAndLearnsNewOnes
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     frame.show();  // hidden panes get no resize events
-    const Fenster f = Oeffnen(frame, 30014, k1b);
+    const Fenster f = Oeffnen(frame, befehl::kStpKlassen, k1b);
     ASSERT_NE(f.rahmen, nullptr);
     auto* rahmen = qobject_cast<CChildFrame*>(f.rahmen);
     auto* lupe = f.rahmen->findChild<CStpLupView*>();
@@ -511,7 +512,7 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheWeekArrowsStepWithinTheSchoolYear)
     CVertretungAktiv vertretung;
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    const Fenster f = Oeffnen(frame, 30014, k1b);
+    const Fenster f = Oeffnen(frame, befehl::kStpKlassen, k1b);
     ASSERT_NE(f.rahmen, nullptr);
     ASSERT_LT(f.layout->m_nBisTag - f.layout->m_nVonTag, 7);
     EXPECT_FALSE(f.frm->Control(CStpFrm::kDatum)->isHidden());
@@ -540,7 +541,7 @@ TEST_F(StpFrmTest, TheMagnifierTakesDroppedLessonsOutOfTheTimetable)
 {
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    const Fenster f = Oeffnen(frame, 30014, k1b);
+    const Fenster f = Oeffnen(frame, befehl::kStpKlassen, k1b);
     ASSERT_NE(f.rahmen, nullptr);
     auto* lupe = f.rahmen->findChild<CStpLupView*>();
     CStpLayout& layout = *f.layout;

@@ -27,6 +27,7 @@
 
 #include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
+#include "timetable/timetablebefehle.h"
 #include "timetable/ui/stprahmen.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/ui/ziehbild.h"
@@ -140,7 +141,7 @@ TEST_F(StpRahmenTest, TheClassCommandOpensTheCurrentClassWithItsLessons)
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     TheDaten().SetAktElement(k1b);
-    CStpDisView* sicht = Oeffnen(frame, 30014);
+    CStpDisView* sicht = Oeffnen(frame, befehl::kStpKlassen);
     ASSERT_NE(sicht, nullptr);
     EXPECT_TRUE(sicht->IsInitialisiert());
     CStpLayout& layout = sicht->GetLayout();
@@ -182,7 +183,7 @@ TEST_F(StpRahmenTest, TheViewFollowsTheCurrentElementAsItsFixingAllows)
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     TheDaten().SetAktElement(k1a);
-    CStpDisView* sicht = Oeffnen(frame, 30014);
+    CStpDisView* sicht = Oeffnen(frame, befehl::kStpKlassen);
     ASSERT_NE(sicht, nullptr);
     CStpLayout& layout = sicht->GetLayout();
     ASSERT_EQ(layout.m_pElement, k1a);
@@ -227,12 +228,12 @@ TEST_F(StpRahmenTest, EveryCommandOpensANewWindowThatJoinsTheFormatsViews)
 {
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    ASSERT_NE(Oeffnen(frame, 30014), nullptr);
-    ASSERT_NE(Oeffnen(frame, 35191), nullptr);
+    ASSERT_NE(Oeffnen(frame, befehl::kStpKlassen), nullptr);
+    ASSERT_NE(Oeffnen(frame, befehl::kStpKlassenLeiste), nullptr);
     EXPECT_EQ(kla1->m_apViews.size(), 2U);
     // No teacher format and no students: nothing opens.
-    EXPECT_EQ(Oeffnen(frame, 30015), nullptr);
-    EXPECT_EQ(Oeffnen(frame, 30063), nullptr);
+    EXPECT_EQ(Oeffnen(frame, befehl::kStpLehrer), nullptr);
+    EXPECT_EQ(Oeffnen(frame, befehl::kStpStudenten), nullptr);
     // With teacher and room formats their commands open them; each draws.
     for (const auto& [art, befehl] : {std::pair{'L', 30015}, std::pair{'R', 30017}}) {
         StandardFormat(art, std::string(1, art));
@@ -327,7 +328,7 @@ TEST_F(StpRahmenTest, TheMinuteTimetablesBarScrollsTheAxisAndAClickHitsTheLesson
     Masse(*kla1, 100, 60, 200, 100);
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    CStpDisView* sicht = Oeffnen(frame, 30014);
+    CStpDisView* sicht = Oeffnen(frame, befehl::kStpKlassen);
     ASSERT_NE(sicht, nullptr);
     sicht->resize(500, 160);
     sicht->FitLayout(0);
@@ -371,7 +372,7 @@ TEST_F(StpRahmenTest, FocusMakesTheFirstElementsCurrentAndTheNormalFormShowsTheW
 {
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
-    CStpDisView* sicht = Oeffnen(frame, 30014);
+    CStpDisView* sicht = Oeffnen(frame, befehl::kStpKlassen);
     ASSERT_NE(sicht, nullptr);
     TheDaten().ClearAktElemente();
     EXPECT_TRUE(sicht->FokusErhalten());
@@ -408,7 +409,7 @@ TEST_F(StpRahmenTest, TheFramesPrintAndPreviewReachTheViewsPrintChoice)
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     TheDaten().SetAktElement(k1b);
-    CStpDisView* sicht = Oeffnen(frame, 30014);
+    CStpDisView* sicht = Oeffnen(frame, befehl::kStpKlassen);
     ASSERT_NE(sicht, nullptr);
     auto* rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
     ASSERT_NE(rahmen, nullptr);
@@ -432,7 +433,7 @@ TEST_F(StpRahmenTest, CopyPutsTheWholeTimetableAndItsTitleOnTheClipboard)
     CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     TheDaten().SetAktElement(k1b);
-    CStpDisView* sicht = Oeffnen(frame, 30014);
+    CStpDisView* sicht = Oeffnen(frame, befehl::kStpKlassen);
     ASSERT_NE(sicht, nullptr);
     auto* rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
     ASSERT_NE(rahmen, nullptr);
@@ -467,9 +468,9 @@ TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
     TheDaten().SetAktElement(raum);
     TheDaten().SetAktElement(le);
     TheDaten().SetAktElement(k1a);
-    CStpDisView* klasse = Oeffnen(frame, 30014);
-    CStpDisView* lehrer = Oeffnen(frame, 30015);
-    CStpDisView* raeume = Oeffnen(frame, 30017);
+    CStpDisView* klasse = Oeffnen(frame, befehl::kStpKlassen);
+    CStpDisView* lehrer = Oeffnen(frame, befehl::kStpLehrer);
+    CStpDisView* raeume = Oeffnen(frame, befehl::kStpRaeume);
     ASSERT_TRUE(klasse != nullptr && lehrer != nullptr && raeume != nullptr);
     for (CStpDisView* sicht : {klasse, lehrer, raeume}) EXPECT_TRUE(ZeigtAn(*sicht, unt, von));
     EXPECT_EQ(lehrer->GetLayout().m_pElement, le);
@@ -571,7 +572,7 @@ TEST_F(StpRahmenTest, KeysAndClicksMoveTheSelectedCell)
     Masse(*kla1, 60, 30, 80, 40);
     frame.resize(1200, 1000);
     frame.show();
-    CStpDisView* sicht = Oeffnen(frame, 30014);
+    CStpDisView* sicht = Oeffnen(frame, befehl::kStpKlassen);
     ASSERT_NE(sicht, nullptr);
     // The window grows so that the grid shows whole beside the header form
     // and the magnifier.
@@ -651,7 +652,7 @@ TEST_F(StpRahmenTest, ShiftResizeScalesTheFontWithTheWindowHeight)
     CMainFrame frame(*umfeld.app);
     Masse(*kla1, 60, 30, 80, 40);
     kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse = 90;
-    CStpDisView* sicht = Oeffnen(frame, 30014);
+    CStpDisView* sicht = Oeffnen(frame, befehl::kStpKlassen);
     ASSERT_NE(sicht, nullptr);
     const int breite = sicht->width();
     const auto hoch = [&](int logisch) { return logisch * sicht->logicalDpiY() / 100; };

@@ -38,6 +38,7 @@
 #include "support/listenzeilen.h"
 #include "support/ui/gittersicht.h"
 #include "views/ui/serienaenderungdlg.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
@@ -305,13 +306,13 @@ TEST_F(GridViewTest, InTheSubstitutionModeTheMenuIsTheSubstitutionPlanningsOne)
                 }
                 texte << aktion->text();
             }
-            return 30078;
+            return befehl::kAbsenzen;
         };
         sicht->Gitter().ZelleWaehlen(2, 1);
         sicht->OnContextMenu(QPoint(10, 10));
         EXPECT_EQ(texte, fall.texte) << fall.light;
         EXPECT_EQ(trenner, fall.trenner) << fall.light;
-        EXPECT_EQ(gesendet, 30078);
+        EXPECT_EQ(gesendet, befehl::kAbsenzen);
     }
     CProgModus::SetLightModus(false);
     TheTavero().m_bVtrModus = false;

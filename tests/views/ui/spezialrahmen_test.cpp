@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QSplitter>
 
+#include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "substitution/bereitschaftstag.h"
 #include "app/ui/mainframe.h"
 #include "views/ui/spezialrahmen.h"
@@ -44,6 +46,7 @@
 #include "views/maskeoeffnen.h"
 #include "views/ui/anrechform.h"
 #include "views/ui/grid.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
@@ -230,17 +233,17 @@ TEST_F(SpezialRahmenTest, PeriodPlanningPanesSideBySideAndFocusTitle)
     EXPECT_TRUE(perfin->BefehlAusfuehren(31114));
     EXPECT_EQ(SpezialFensterOeffnen("CChildFramePA")->windowTitle(), QStringLiteral("Pausenaufsichten"));
     // Only the stand-by window takes the day navigation.
-    EXPECT_FALSE(perfin->BefehlAusfuehren(30002));
+    EXPECT_FALSE(perfin->BefehlAusfuehren(befehl::kNaechstesElement));
     CSpezialRahmen* ber = SpezialFensterOeffnen("CChildFrameBer");
     ASSERT_NE(ber, nullptr);
-    EXPECT_TRUE(ber->BefehlAusfuehren(30000));
-    EXPECT_TRUE(ber->BefehlAusfuehren(30002));
+    EXPECT_TRUE(ber->BefehlAusfuehren(befehl::kErstesElement));
+    EXPECT_TRUE(ber->BefehlAusfuehren(befehl::kNaechstesElement));
     EXPECT_EQ(GetBereitschaftTagIndex(), 2);
 }
 
 TEST_F(SpezialRahmenTest, CalendarWindowOpensByItsCommandAndOpensTheDayTexts)
 {
-    EXPECT_TRUE(m_Frame.OnBefehl(30075));
+    EXPECT_TRUE(m_Frame.OnBefehl(befehl::kVtrKalender));
     CSpezialRahmen* kalender = CSpezialRahmen::Offen("CChildFrameKalender");
     ASSERT_NE(kalender, nullptr);
     EXPECT_EQ(Panes(*kalender), (std::vector<std::string>{"CKalenderForm", "CKalenderGrid"}));
@@ -248,7 +251,7 @@ TEST_F(SpezialRahmenTest, CalendarWindowOpensByItsCommandAndOpensTheDayTexts)
     // A second open brings the window back.
     EXPECT_EQ(SpezialFensterOeffnen("CChildFrameKalender"), kalender);
     EXPECT_EQ(Fenster(), 1);
-    EXPECT_FALSE(kalender->BefehlFrei(57609).value_or(true));
+    EXPECT_FALSE(kalender->BefehlFrei(befehl::kSeitenansicht).value_or(true));
 
     auto* form = kalender->findChild<CKalenderForm*>();
     ASSERT_NE(form, nullptr);
@@ -365,7 +368,7 @@ TEST_F(SpezialRahmenTest, StandByWindowOpensByItsCommandAndAsksOnCloseAboutChang
     EXPECT_EQ(Panes(*vorschlag), (std::vector<std::string>{"CLeVorschlagFormBer", "CLeVorschlagGridBer"}));
     EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cArt, 'B');
     EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cAnsichtZeichen, 'B');
-    EXPECT_EQ(vorschlag->BefehlFrei(57609), std::optional<bool>(false));
+    EXPECT_EQ(vorschlag->BefehlFrei(befehl::kSeitenansicht), std::optional<bool>(false));
     EXPECT_NE(TheAnsichtenVerw().m_pLeVorschlag, nullptr);
     EXPECT_EQ(OpenLehrerVorschlag('U'), nullptr);
     CSpezialRahmen* pa = OpenLehrerVorschlag('P');

@@ -1,7 +1,7 @@
 #pragma once
-// The sheets of three Austrian exchanges: command 30122 "AT PDAK" (the
-// teaching assignment from a PDAK file), command 30182 "AT Janos" (the
-// four files of a Janos folder) and command 30250 "AT Zeus" (the import
+// The sheets of three Austrian exchanges: command befehl::kPdak "AT PDAK" (the
+// teaching assignment from a PDAK file), command befehl::kJanos "AT Janos" (the
+// four files of a Janos folder) and command befehl::kZeus "AT Zeus" (the import
 // file from Zeus and the export file for it). The sheets remember their
 // page under "AT-PDAK", "Janos" and "Zeus".
 
@@ -47,7 +47,7 @@ public:
 void PdakSheetFuellen(CImExPropertySheet& sheet);
 void JanosSheetFuellen(CImExPropertySheet& sheet);
 void ZeusSheetFuellen(CImExPropertySheet& sheet);
-// The sheets of commands 30122, 30182 and 30250, run modally.
+// The sheets of commands befehl::kPdak, befehl::kJanos and befehl::kZeus, run modally.
 void PdakSheetZeigen(QWidget* owner);
 void JanosSheetZeigen(QWidget* owner);
 void ZeusSheetZeigen(QWidget* owner);

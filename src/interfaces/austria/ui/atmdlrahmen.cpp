@@ -13,12 +13,12 @@
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
 #include "interfaces/austria/atfenster.h"
+#include "interfaces/austria/austriabefehle.h"
 #include "interfaces/austria/ui/atmdlform.h"
 #include "model/daten.h"
 
 namespace {
 
-constexpr int kMdlBefehl = 30124;
 constexpr int kSchulartHS = 2;
 constexpr int kSchulartBS = 3;
 
@@ -96,5 +96,5 @@ void OnATMDL()
 
 void ATMDLAnmelden(CBefehlsWeg& weg)
 {
-    weg.Registrieren(kMdlBefehl, [](int) { OnATMDL(); });
+    weg.Registrieren(befehl::kMdlAbrechnung, [](int) { OnATMDL(); });
 }

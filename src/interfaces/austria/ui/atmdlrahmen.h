@@ -1,5 +1,5 @@
 #pragma once
-// Command 30124, the Austrian extra duty: the salary window for schools of
+// Command befehl::kMdlAbrechnung, the Austrian extra duty: the salary window for schools of
 // type "HS" and "BS", else the extra-duty window. Every call makes a new
 // descriptor (interfaces/austria/atfenster.h) and opens one more window,
 // which owns the descriptor and its own document template; the window is
@@ -35,5 +35,5 @@ CChildFrameATMonat* ATMonatsFensterOeffnen(std::unique_ptr<CFensterATMonat> fens
 // CMainFrame::OnATMDL: the country check (40115.1), then the window of the
 // school type.
 void OnATMDL();
-// Registers command 30124.
+// Registers command befehl::kMdlAbrechnung.
 void ATMDLAnmelden(CBefehlsWeg& weg);

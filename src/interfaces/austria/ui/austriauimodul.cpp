@@ -4,6 +4,7 @@
 
 #include "document/befehlsweg.h"
 #include "document/ui/hauptfenster.h"
+#include "interfaces/austria/austriabefehle.h"
 #include "interfaces/austria/ui/atimexseiten.h"
 #include "interfaces/austria/ui/atmdlrahmen.h"
 #include "interfaces/austria/ui/schuestaseiten.h"
@@ -14,12 +15,12 @@ void CAustriaUiModul::Anmelden(CDienstRegister& /*dienste*/)
     using Zeigen = void (*)(QWidget*);
     CBefehlsWeg& befehle = ModulBefehle();
     ATMDLAnmelden(befehle);
-    for (const auto& [befehl, zeigen] : {std::pair<int, Zeigen>{30110, &SchueStaSheetZeigen},
-                                         std::pair<int, Zeigen>{30122, &PdakSheetZeigen},
-                                         std::pair<int, Zeigen>{30182, &JanosSheetZeigen},
-                                         std::pair<int, Zeigen>{30250, &ZeusSheetZeigen},
-                                         std::pair<int, Zeigen>{30123, &UpisRapSheetZeigen},
-                                         std::pair<int, Zeigen>{30126, &FremdlehrerMdlSheetZeigen}}) {
+    for (const auto& [befehl, zeigen] : {std::pair<int, Zeigen>{befehl::kSchueSta, &SchueStaSheetZeigen},
+                                         std::pair<int, Zeigen>{befehl::kPdak, &PdakSheetZeigen},
+                                         std::pair<int, Zeigen>{befehl::kJanos, &JanosSheetZeigen},
+                                         std::pair<int, Zeigen>{befehl::kZeus, &ZeusSheetZeigen},
+                                         std::pair<int, Zeigen>{befehl::kUpisRap, &UpisRapSheetZeigen},
+                                         std::pair<int, Zeigen>{befehl::kFremdlehrerMdl, &FremdlehrerMdlSheetZeigen}}) {
         befehle.Registrieren(befehl, [zeigen = zeigen](int) { zeigen(DialogEigner()); });
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // CAustriaUiModul: the Austrian extra-duty and salary windows (command
-// 30124) with their opener, and the menu commands of the Austrian
+// befehl::kMdlAbrechnung) with their opener, and the menu commands of the Austrian
 // interfaces' sheets: SchueSta, PDAK, Janos, Zeus, UPIS/RAP and the external
 // teachers' MDL export.
 

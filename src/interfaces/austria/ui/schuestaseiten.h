@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30110 "Schüsta": the import of students and choices
+// The sheet of command befehl::kSchueSta "Schüsta": the import of students and choices
 // from SchueSta and the export of subjects, teachers and the teaching
 // assignment to it, both through SchueSta's library. The sheet remembers
 // its page under "SchueSta".
@@ -78,5 +78,5 @@ private:
 };
 
 void SchueStaSheetFuellen(CImExPropertySheet& sheet);
-// The sheet of command 30110, run modally.
+// The sheet of command befehl::kSchueSta, run modally.
 void SchueStaSheetZeigen(QWidget* owner);

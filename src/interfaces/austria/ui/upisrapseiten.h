@@ -1,7 +1,7 @@
 #pragma once
-// The UPIS-RAP sheets: command 30123 "Export zu UPIS-RAP" with the pages
+// The UPIS-RAP sheets: command befehl::kUpisRap "Export zu UPIS-RAP" with the pages
 // of the school organisation, the teaching assignment and the absences
-// (remembered under "AT-BRZ"), and command 30126 "Export Fremdlehrer-MDL"
+// (remembered under "AT-BRZ"), and command befehl::kFremdlehrerMdl "Export Fremdlehrer-MDL"
 // with the external teachers' FMD page (under "AT_FMD"). Both open only for
 // an Austrian school.
 
@@ -48,7 +48,7 @@ public:
 
 void UpisRapSheetFuellen(CImExPropertySheet& sheet);
 void FremdlehrerMdlSheetFuellen(CImExPropertySheet& sheet);
-// The sheets of commands 30123 and 30126, run modally; nothing but the
+// The sheets of commands befehl::kUpisRap and befehl::kFremdlehrerMdl, run modally; nothing but the
 // country message for a school outside Austria.
 void UpisRapSheetZeigen(QWidget* owner);
 void FremdlehrerMdlSheetZeigen(QWidget* owner);

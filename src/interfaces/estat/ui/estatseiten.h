@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30172 "Schnittstelle E-Stat": the import of the
+// The sheet of command befehl::kEStat "Schnittstelle E-Stat": the import of the
 // value package, the export of the statistics package, the import of a
 // correction package and the import of classes and students from the
 // school administration program. Each page keeps its file or folder under
@@ -66,5 +66,5 @@ public:
 };
 
 void EStatSheetFuellen(CImExPropertySheet& sheet);
-// The sheet of command 30172, run modally.
+// The sheet of command befehl::kEStat, run modally.
 void EStatSheetZeigen(QWidget* owner);

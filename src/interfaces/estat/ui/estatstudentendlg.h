@@ -28,7 +28,7 @@ private:
     std::vector<CKla*> m_apKlassen;  // not owned
 };
 
-// Command 34112 of the lesson form, the lesson list and the lesson grid:
+// Command befehl::kExterneSchueler of the lesson form, the lesson list and the lesson grid:
 // the external students who attend the lesson's coupling line `zeile`
 // with its classes. Courses are refused with a message.
 void AssignEStatStudenten(CUnt* unt, int zeile, QWidget* parent);

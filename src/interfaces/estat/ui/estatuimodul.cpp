@@ -2,6 +2,7 @@
 
 #include "document/befehlsweg.h"
 #include "document/ui/hauptfenster.h"
+#include "interfaces/estat/estatbefehle.h"
 #include "interfaces/estat/ui/bwestatsttuntdlg.h"
 #include "interfaces/estat/ui/estatdiagview.h"
 #include "interfaces/estat/ui/estatladeanzeige.h"
@@ -10,12 +11,6 @@
 #include "interfaces/estat/ui/estatstudentendlg.h"
 #include "input/ui/externeschueler.h"
 
-namespace {
-
-constexpr int kEStatBefehl = 30172;
-
-}  // namespace
-
 void CEStatUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     EStatDiagAnmelden();
@@ -23,5 +18,5 @@ void CEStatUiModul::Anmelden(CDienstRegister& /*dienste*/)
     EStatSttPropAnmelden();
     EStatSttUntAnmelden();
     SetExterneSchuelerZuweisung(AssignEStatStudenten);
-    ModulBefehle().Registrieren(kEStatBefehl, [](int) { EStatSheetZeigen(DialogEigner()); });
+    ModulBefehle().Registrieren(befehl::kEStat, [](int) { EStatSheetZeigen(DialogEigner()); });
 }

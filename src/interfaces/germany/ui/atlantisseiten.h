@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30221 "DE Atlantis": the import of "ATLANHO.TXT",
+// The sheet of command befehl::kAtlantis "DE Atlantis": the import of "ATLANHO.TXT",
 // the export of "HOATLAN.TXT" and the statistics file "STDPLAN.TXT" in its
 // Atlantis variant. The import and export pages show the status text of the
 // record code being read and the line number.

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30134 "D-Brandenburg": the import of the state's key
+// The sheet of command befehl::kBrandenburgStatistik "D-Brandenburg": the import of the state's key
 // file and teacher file from a folder and the export of the statistics
 // files into a folder.
 

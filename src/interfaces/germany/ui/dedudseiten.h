@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30067 "DE Bayern DedUD": the import of DedUD's four
+// The sheet of command befehl::kBayernDedUD "DE Bayern DedUD": the import of DedUD's four
 // files from one folder and the export of "STDPLAN.TXT" into a folder.
 
 #include "interfaces/ui/imexsheet.h"

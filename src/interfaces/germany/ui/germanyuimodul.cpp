@@ -2,7 +2,7 @@
 
 #include "document/befehlsweg.h"
 #include "interfaces/germany/ui/brandenburgdiagview.h"
-#include "interfaces/germany/ui/germanybefehle.h"
+#include "interfaces/germany/ui/germanyseiten.h"
 
 void CGermanyUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30143 "DE Ibis": the export of the timetable as
+// The sheet of command befehl::kIbis "DE Ibis": the export of the timetable as
 // taught and the substitutions, the import of the course choices and the
 // export of the course data, each into or from a folder.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30068 "D-Hessen": the import of a LUSD file and the
+// The sheet of command befehl::kHessenLusd "D-Hessen": the import of a LUSD file and the
 // export of the lessons into one.
 
 #include "interfaces/ui/imexsheet.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The monthly exports: command 30286 "Änderungsmitteilung LBV" (the NRW
+// The monthly exports: command befehl::kNrwMehrarbeit "Änderungsmitteilung LBV" (the NRW
 // overtime accounting of six months from a chosen month into one file) and
-// command 30222 "Bremen" (the cancellation statistics of a month into a copy
+// command befehl::kBremenAusfallstatistik "Bremen" (the cancellation statistics of a month into a copy
 // of the statistics workbook in a folder). Both pages choose the month
 // (1-12) with a spin box.
 
@@ -54,7 +54,7 @@ private:
 
 void NrwMehrarbeitSheetFuellen(CImExPropertySheet& sheet);
 void BremenSheetFuellen(CImExPropertySheet& sheet);
-// Command 30286.
+// Command befehl::kNrwMehrarbeit.
 void OnNrwMehrarbeit(QWidget* owner);
-// Command 30222.
+// Command befehl::kBremenAusfallstatistik.
 void OnBremen(QWidget* owner);

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30241 "DE Meckl.-Vorp. Statistik": the import of
+// The sheet of command befehl::kMvStatistik "DE Meckl.-Vorp. Statistik": the import of
 // the statistics side's teacher, class, student and catalogue files from a
 // folder, each file's entries matched with the school's elements, and the
 // export of the lesson units and of the students' units into a folder.

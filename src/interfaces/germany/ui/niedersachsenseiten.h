@@ -1,8 +1,8 @@
 #pragma once
-// The Niedersachsen sheets: command 30082 "Import/Export Niedersachsen"
+// The Niedersachsen sheets: command befehl::kNiedersachsenStabil "Import/Export Niedersachsen"
 // with the NISA-Stabil import page (the key and teacher files of a folder)
 // and export page (the teachers' hours of a date range into "LVIMP.TXT"),
-// and command 30159 "Schnittstelle BbS-Planung" with the export of the
+// and command befehl::kBbsPlanung "Schnittstelle BbS-Planung" with the export of the
 // lessons into "STD.TXT".
 
 #include "interfaces/ui/imexsheet.h"
@@ -43,7 +43,7 @@ public:
 
 void NisaStabilSheetFuellen(CImExPropertySheet& sheet);
 void BbsPlanungSheetFuellen(CImExPropertySheet& sheet);
-// Command 30082.
+// Command befehl::kNiedersachsenStabil.
 void OnNisaStabil(QWidget* owner);
-// Command 30159.
+// Command befehl::kBbsPlanung.
 void OnBbsPlanung(QWidget* owner);

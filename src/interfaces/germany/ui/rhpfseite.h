@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30097 "D-Rheinland-Pfalz" with its one page: the
+// The sheet of command befehl::kRheinlandPfalz "D-Rheinland-Pfalz" with its one page: the
 // folder the six statistics tables are written into.
 
 #include "interfaces/ui/imexsheet.h"
@@ -13,5 +13,5 @@ public:
 };
 
 void RhpfSheetFuellen(CImExPropertySheet& sheet);
-// Command 30097.
+// Command befehl::kRheinlandPfalz.
 void OnExportRhpf(QWidget* owner);

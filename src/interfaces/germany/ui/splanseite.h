@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30232 "Schnittstelle S-Plan" with its one page: the
+// The sheet of command befehl::kSPlan "Schnittstelle S-Plan" with its one page: the
 // six standard interface files written into a folder remembered under
 // "S-Plan".
 
@@ -14,5 +14,5 @@ public:
 };
 
 void SPlanSheetFuellen(CImExPropertySheet& sheet);
-// Command 30232.
+// Command befehl::kSPlan.
 void OnSPlan(QWidget* owner);

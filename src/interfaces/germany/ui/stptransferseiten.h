@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30161 "DE Schuldatentransferformat": the import of
+// The sheet of command befehl::kSchuldatentransfer "DE Schuldatentransferformat": the import of
 // "STFHO.TXT" (main layout or that of the curriculum program) and the
 // export of "HOSTF.TXT", both with the category and the line number of the
 // record in work, and the button that starts Magellan's synchronisation.
@@ -42,7 +42,7 @@ private:
     QPushButton* m_pMagellan = nullptr;
 };
 
-// The sheet of command 30239 "DE Magellan": the three files for Magellan
+// The sheet of command befehl::kMagellan "DE Magellan": the three files for Magellan
 // written into a folder.
 class CExportMagellanPropertyPage : public CExportPropertyPage {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30138 "Import WinKD" with its one page: the folder
+// The sheet of command befehl::kWinKD "Import WinKD" with its one page: the folder
 // of WinKD's tables and the switch "Alternativkurse nur für nicht
 // festgelegte Kurswahlen importieren". The sheet always starts on its page.
 
@@ -20,5 +20,5 @@ private:
 };
 
 void WinKDSheetFuellen(CImExPropertySheet& sheet);
-// Command 30138.
+// Command befehl::kWinKD.
 void OnWinKD(QWidget* owner);

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30157 "Schnittstelle Winprosa": the import of a
+// The sheet of command befehl::kWinprosa "Schnittstelle Winprosa": the import of a
 // Winprosa course-data file ("Kurswahlen vor dem Import löschen") and the
 // export into one. The sheet remembers its page under "BWWinprosa".
 
@@ -28,5 +28,5 @@ public:
 };
 
 void WinprosaSheetFuellen(CImExPropertySheet& sheet);
-// Command 30157.
+// Command befehl::kWinprosa.
 void OnImExWinprosa(QWidget* owner);

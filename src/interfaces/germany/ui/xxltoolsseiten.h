@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30130 "Schnittstelle xxlTools" with its one page:
+// The sheet of command befehl::kXxlTools "Schnittstelle xxlTools" with its one page:
 // the export of the teaching load into "xxltoolsu.txt" of a folder,
 // remembered under "BWxxlTools".
 
@@ -20,5 +20,5 @@ private:
 };
 
 void XxlToolsSheetFuellen(CImExPropertySheet& sheet);
-// Command 30130.
+// Command befehl::kXxlTools.
 void OnExportXxlTools(QWidget* owner);

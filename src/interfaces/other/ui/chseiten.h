@@ -1,6 +1,6 @@
 #pragma once
-// The Swiss sheets: command 30158 "CH Educ" with the import of Educ+'s
-// file from a folder, and command 30139 "CH Lagapes" with the import of
+// The Swiss sheets: command befehl::kEduc "CH Educ" with the import of Educ+'s
+// file from a folder, and command befehl::kLagapes "CH Lagapes" with the import of
 // Lagapes' five files and the export of lessons and timetable into a
 // folder. The sheets remember their page under "Educ" and "Lagapes".
 
@@ -32,7 +32,7 @@ public:
 
 void EducSheetFuellen(CImExPropertySheet& sheet);
 void LagapesSheetFuellen(CImExPropertySheet& sheet);
-// Command 30158.
+// Command befehl::kEduc.
 void OnImportEduc(QWidget* owner);
-// Command 30139.
+// Command befehl::kLagapes.
 void OnLagapes(QWidget* owner);

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30102 "Schnittstelle Dataset": the import from
+// The sheet of command befehl::kDataset "Schnittstelle Dataset": the import from
 // Rolls ("dsBasicData.txt") and the export to it ("kvBasicData.txt",
 // "kvLesson.txt"), each into or out of a folder. The sheet remembers its
 // page under "Dataset" and starts on the export page.
@@ -23,5 +23,5 @@ public:
 };
 
 void DatasetSheetFuellen(CImExPropertySheet& sheet);
-// Command 30102.
+// Command befehl::kDataset.
 void OnDataset(QWidget* owner);

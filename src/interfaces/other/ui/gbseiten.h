@@ -1,7 +1,7 @@
 #pragma once
-// The British sheets: command 30101 "UK Phoenix" with the import of
+// The British sheets: command befehl::kPhoenix "UK Phoenix" with the import of
 // Phoenix's file and the export of the ticked data groups into one, and
-// the timetable exports of command 30066 "GB Bromcom" and 30069 "UK Sims".
+// the timetable exports of command befehl::kBromcom "GB Bromcom" and befehl::kSims "UK Sims".
 // The sheets remember their page under "Phoenix", "Bromcom" and "Sims".
 
 #include "interfaces/germany/ui/importstatustexte.h"
@@ -59,7 +59,7 @@ public:
 void PhoenixSheetFuellen(CImExPropertySheet& sheet);
 void BromcomSheetFuellen(CImExPropertySheet& sheet);
 void SimsSheetFuellen(CImExPropertySheet& sheet);
-// Commands 30101, 30066 and 30069.
+// Commands befehl::kPhoenix, befehl::kBromcom and befehl::kSims.
 void OnImExPhoenix(QWidget* owner);
 void OnExportBromcom(QWidget* owner);
 void OnExportSims(QWidget* owner);

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30071 "Import/Export GEP": the import page reads the
+// The sheet of command befehl::kGep "Import/Export GEP": the import page reads the
 // GEP tables of a folder, the export page writes the "y_" tables into a
 // folder (in the Belgian layouts when the school's country code is "BE").
 // Both show the step that runs in their status text.
@@ -29,5 +29,5 @@ private:
 };
 
 void GepSheetFuellen(CImExPropertySheet& sheet);
-// Command 30071.
+// Command befehl::kGep.
 void OnImExGep(QWidget* owner);

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30070 "Schweden IST-Anbindung": an import and an
+// The sheet of command befehl::kIstAnbindung "Schweden IST-Anbindung": an import and an
 // export page, each with one button that runs the IST library's import or
 // export entry. The sheet closes once an entry was called and stays open
 // after a failure message. It remembers its page under "IST".
@@ -23,5 +23,5 @@ public:
 };
 
 void IstSheetFuellen(CImExPropertySheet& sheet);
-// Command 30070.
+// Command befehl::kIstAnbindung.
 void OnIstAnbindung(QWidget* owner);

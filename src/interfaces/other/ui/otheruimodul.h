@@ -1,6 +1,7 @@
 #pragma once
-// COtherUiModul: the IRL master list dialog and the menu commands of the
-// other countries' interfaces and the partner libraries.
+// COtherUiModul: the IRL master list dialog, the SchoolTalk export of the grid
+// print and the menu commands of the other countries' interfaces and the
+// partner libraries.
 
 #include "base/modul.h"
 

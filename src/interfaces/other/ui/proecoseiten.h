@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30194 "Schnittstelle ProEco": the import page reads
+// The sheet of command befehl::kProEco "Schnittstelle ProEco": the import page reads
 // the ProEco tables of a folder, the export page checks the lessons' codes
 // against the import folder's code tables (a window lists what it found)
 // and writes the "Y_" tables into a folder.
@@ -25,5 +25,5 @@ public:
 };
 
 void ProEcoSheetFuellen(CImExPropertySheet& sheet);
-// Command 30194.
+// Command befehl::kProEco.
 void OnImExProEco(QWidget* owner);

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30237 "ES SICE": the import of SICE's nine files
+// The sheet of command befehl::kSice "ES SICE": the import of SICE's nine files
 // from a folder and the export of the timetable file into a folder. The
 // sheet remembers its page under "SICE".
 
@@ -22,5 +22,5 @@ public:
 };
 
 void SiceSheetFuellen(CImExPropertySheet& sheet);
-// Command 30237.
+// Command befehl::kSice.
 void OnImExSICE(QWidget* owner);

@@ -1,8 +1,8 @@
 #pragma once
-// The sheets of the Spanish XML interfaces: "ES GestIB" (command 30294)
-// with an import and an export page, and "ES Saga" (command 30245) with an
+// The sheets of the Spanish XML interfaces: "ES GestIB" (command befehl::kGestIB)
+// with an import and an export page, and "ES Saga" (command befehl::kSaga) with an
 // import page and an export page that only says "not implemented yet",
-// "ES Seneca" (command 30267) with an import and an export page. The pages
+// "ES Seneca" (command befehl::kSeneca) with an import and an export page. The pages
 // keep their paths in the sections "GestIB", "Saga" and "Seneca"; the
 // sheets remember their page under the same keys.
 
@@ -66,7 +66,7 @@ public:
 void GestIBSheetFuellen(CImExPropertySheet& sheet);
 void SagaSheetFuellen(CImExPropertySheet& sheet);
 void SenecaSheetFuellen(CImExPropertySheet& sheet);
-// Commands 30294, 30245 and 30267.
+// Commands befehl::kGestIB, befehl::kSaga and befehl::kSeneca.
 void OnGestIB(QWidget* owner);
 void OnSaga(QWidget* owner);
 void OnSeneca(QWidget* owner);

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30233 "IT Südtirol Plansoll": one export page with
+// The sheet of command befehl::kSuedtirolSollplan "IT Südtirol Plansoll": one export page with
 // the export file and the Excel template the staffing plan is written
 // from. The sheet remembers its page under "Suedtirol".
 
@@ -38,5 +38,5 @@ private:
 };
 
 void SuedtirolSheetFuellen(CImExPropertySheet& sheet, SuedtirolDateiDialog dateiDialog, SuedtirolMappeZeigen mappeZeigen);
-// Command 30233.
+// Command befehl::kSuedtirolSollplan.
 void OnSuedtirol(QWidget* owner, SuedtirolDateiDialog dateiDialog, SuedtirolMappeZeigen mappeZeigen);

@@ -1,5 +1,5 @@
 #pragma once
-// The command "IE Timetabling returns" (30121): the sheet of the Irish
+// The command "IE Timetabling returns" (befehl::kTimetablingReturns): the sheet of the Irish
 // returns with the import of the subject file and the export of the
 // returns, and the forms TL1 and TL3 in a preview or on the printer.
 
@@ -53,5 +53,5 @@ void ShowTLForm(int form, int modus, CImExTLR* worker, QWidget* hauptfenster);
 
 // The sheet with both pages, shown from the start page of "PropSheet"/"TLR".
 void TlrSheetFuellen(CImExPropertySheet& sheet);
-// Command 30121: only for a school in Ireland.
+// Command befehl::kTimetablingReturns: only for a school in Ireland.
 void OnTimetablingReturns(QWidget* owner);

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30283 "NL Clus/Unio": the import of Clus/Unio's
+// The sheet of command befehl::kUnio "NL Clus/Unio": the import of Clus/Unio's
 // exchange file and the export into one. The sheet remembers its page
 // under "Unio".
 
@@ -22,5 +22,5 @@ public:
 };
 
 void UnioSheetFuellen(CImExPropertySheet& sheet);
-// Command 30283.
+// Command befehl::kUnio.
 void OnImExUnio(QWidget* owner);

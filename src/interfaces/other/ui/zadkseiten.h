@@ -1,6 +1,6 @@
 #pragma once
-// The export sheets of command 30178 "ZA EduMaster" (the teacher file) and
-// command 30164 "DK GAS" (the timetable file). The sheets remember their
+// The export sheets of command befehl::kEduMaster "ZA EduMaster" (the teacher file) and
+// command befehl::kGas "DK GAS" (the timetable file). The sheets remember their
 // page under "EduMaster" and "GAS".
 
 #include "interfaces/ui/imexsheet.h"
@@ -23,7 +23,7 @@ public:
 
 void EduMasterSheetFuellen(CImExPropertySheet& sheet);
 void GasSheetFuellen(CImExPropertySheet& sheet);
-// Command 30178.
+// Command befehl::kEduMaster.
 void OnEduMaster(QWidget* owner);
-// Command 30164.
+// Command befehl::kGas.
 void OnGAS(QWidget* owner);

@@ -1,4 +1,4 @@
-// The sheets of PDAK, Janos and Zeus (commands 30122, 30182, 30250) driven
+// The sheets of PDAK, Janos and Zeus (commands befehl::kPdak, befehl::kJanos, befehl::kZeus) driven
 // as a user drives them: their titles and pages, the remembered names, and
 // an import and an export from the pages' buttons.
 

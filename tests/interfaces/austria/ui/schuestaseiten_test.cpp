@@ -1,4 +1,4 @@
-// The SchueSta sheet (command 30110) driven as a user drives it, with the
+// The SchueSta sheet (command befehl::kSchueSta) driven as a user drives it, with the
 // stand-in library copied into the program folder.
 
 #include <dlfcn.h>

@@ -1,4 +1,4 @@
-// The UPIS-RAP sheets (commands 30123 and 30126) and the file-transfer
+// The UPIS-RAP sheets (commands befehl::kUpisRap and befehl::kFremdlehrerMdl) and the file-transfer
 // dialog driven as a user drives them: the numbers the dialog proposes and
 // stores, its variant and kind buttons, the pages' remembered files, an
 // export from each page's button, Cancel, and a file that cannot be made.

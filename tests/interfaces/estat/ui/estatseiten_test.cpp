@@ -1,4 +1,4 @@
-// The E-Stat sheet (command 30172) offscreen: its four pages with their
+// The E-Stat sheet (command befehl::kEStat) offscreen: its four pages with their
 // remembered files (under keys with the school number), the start page,
 // the debug button of the correction page, an import that fails and the
 // export of the statistics package of a small school from its page.

@@ -1,5 +1,5 @@
-// The sheets of NISA-Stabil (30082), BbS-Planung (30159), the NRW overtime
-// accounting (30286) and the Bremen statistics (30222) driven as a user
+// The sheets of NISA-Stabil (befehl::kNiedersachsenStabil), BbS-Planung (befehl::kBbsPlanung), the NRW overtime
+// accounting (befehl::kNrwMehrarbeit) and the Bremen statistics (befehl::kBremenAusfallstatistik) driven as a user
 // drives them: tabs and labels, the remembered names, the month and the
 // range, the run.
 

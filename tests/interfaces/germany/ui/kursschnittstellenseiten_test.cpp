@@ -1,4 +1,4 @@
-// The sheets of Winprosa (command 30157) and xxlTools (command 30130)
+// The sheets of Winprosa (command befehl::kWinprosa) and xxlTools (command befehl::kXxlTools)
 // driven as a user drives them.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The sheet of S-PlAN (command 30232) driven as a user drives it.
+// The sheet of S-PlAN (command befehl::kSPlan) driven as a user drives it.
 
 #include <gtest/gtest.h>
 

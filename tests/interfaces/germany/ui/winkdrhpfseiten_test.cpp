@@ -1,4 +1,4 @@
-// The sheets of WinKD (command 30138) and Rheinland-Pfalz (command 30097)
+// The sheets of WinKD (command befehl::kWinKD) and Rheinland-Pfalz (command befehl::kRheinlandPfalz)
 // driven as a user drives them.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The sheets of Clus/Unio (command 30283) and Dataset (command 30102)
+// The sheets of Clus/Unio (command befehl::kUnio) and Dataset (command befehl::kDataset)
 // driven as a user drives them.
 
 #include <gtest/gtest.h>

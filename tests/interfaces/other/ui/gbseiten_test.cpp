@@ -1,6 +1,6 @@
-// The British sheets: Phoenix (command 30101) with its import page and the
-// export page's grid of twelve data groups, Bromcom (30066) and Sims
-// (30069), driven as a user drives them.
+// The British sheets: Phoenix (command befehl::kPhoenix) with its import page and the
+// export page's grid of twelve data groups, Bromcom (befehl::kBromcom) and Sims
+// (befehl::kSims), driven as a user drives them.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The sheets of EduMaster (command 30178), GAS (30164), Educ+ (30158) and
-// Lagapes (30139) driven as a user drives them.
+// The sheets of EduMaster (command befehl::kEduMaster), GAS (befehl::kGas), Educ+ (befehl::kEduc) and
+// Lagapes (befehl::kLagapes) driven as a user drives them.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The sheets of the South Tyrol staffing plan (command 30233) and of the IST
-// link (30070) driven as a user drives them.
+// The sheets of the South Tyrol staffing plan (command befehl::kSuedtirolSollplan) and of the IST
+// link (befehl::kIstAnbindung) driven as a user drives them.
 
 #include <gtest/gtest.h>
 

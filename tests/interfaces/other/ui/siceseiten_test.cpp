@@ -1,4 +1,4 @@
-// The sheet of SICE (command 30237) driven as a user drives it: the import
+// The sheet of SICE (command befehl::kSice) driven as a user drives it: the import
 // of a folder's nine files, the sheet that stays open when the last file
 // is missing, and the export of the timetable file into a folder.
 

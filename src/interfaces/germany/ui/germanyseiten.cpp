@@ -1,7 +1,8 @@
-#include "interfaces/germany/ui/germanybefehle.h"
+#include "interfaces/germany/ui/germanyseiten.h"
 
 #include "document/befehlsweg.h"
 #include "document/ui/hauptfenster.h"
+#include "interfaces/germany/germanybefehle.h"
 #include "interfaces/germany/ui/atlantisseiten.h"
 #include "interfaces/germany/ui/brandenburgseiten.h"
 #include "interfaces/germany/ui/dedudseiten.h"
@@ -20,12 +21,23 @@
 void GermanyBefehleRegistrieren(CBefehlsWeg& weg)
 {
     static constexpr SEignerBefehl kBefehle[] = {
-        {30067, OnDedUD},          {30068, OnLusd},           {30134, OnBrandenburg},
-        {30143, OnIbis},           {30221, OnAtlantis},       {30161, OnStpTransfer},
-        {30239, OnMagellan},       {30157, OnImExWinprosa},   {30130, OnExportXxlTools},
-        {30082, OnNisaStabil},     {30159, OnBbsPlanung},     {30222, OnBremen},
-        {30286, OnNrwMehrarbeit},  {30138, OnWinKD},          {30097, OnExportRhpf},
-        {30232, OnSPlan},          {30241, OnMVStat},
+        {befehl::kBayernDedUD, OnDedUD},
+        {befehl::kHessenLusd, OnLusd},
+        {befehl::kBrandenburgStatistik, OnBrandenburg},
+        {befehl::kIbis, OnIbis},
+        {befehl::kAtlantis, OnAtlantis},
+        {befehl::kSchuldatentransfer, OnStpTransfer},
+        {befehl::kMagellan, OnMagellan},
+        {befehl::kWinprosa, OnImExWinprosa},
+        {befehl::kXxlTools, OnExportXxlTools},
+        {befehl::kNiedersachsenStabil, OnNisaStabil},
+        {befehl::kBbsPlanung, OnBbsPlanung},
+        {befehl::kBremenAusfallstatistik, OnBremen},
+        {befehl::kNrwMehrarbeit, OnNrwMehrarbeit},
+        {befehl::kWinKD, OnWinKD},
+        {befehl::kRheinlandPfalz, OnExportRhpf},
+        {befehl::kSPlan, OnSPlan},
+        {befehl::kMvStatistik, OnMVStat},
     };
     EignerBefehleRegistrieren(weg, kBefehle);
 }

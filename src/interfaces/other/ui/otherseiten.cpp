@@ -1,4 +1,4 @@
-#include "interfaces/other/ui/otherbefehle.h"
+#include "interfaces/other/ui/otherseiten.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -8,6 +8,7 @@
 #include "document/befehlsweg.h"
 #include "document/dateidialog.h"
 #include "document/ui/hauptfenster.h"
+#include "interfaces/other/otherbefehle.h"
 #include "interfaces/other/partnerbibliotheken.h"
 #include "interfaces/other/ui/chseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
@@ -24,10 +25,6 @@
 
 namespace {
 
-constexpr int kSuedtirol = 30233;
-constexpr int kEscada = 30243;
-constexpr int kMagister = 30248;
-
 // The written staffing plan opens in the desktop's spreadsheet program, as
 // Excel stayed open with it; not on a screen no one sees.
 void MappeZeigen(const std::string& pfad)
@@ -41,15 +38,26 @@ void MappeZeigen(const std::string& pfad)
 void OtherBefehleRegistrieren(CBefehlsWeg& weg)
 {
     static constexpr SEignerBefehl kBefehle[] = {
-        {30121, OnTimetablingReturns}, {30283, OnImExUnio},     {30102, OnDataset},
-        {30071, OnImExGep},            {30194, OnImExProEco},   {30294, OnGestIB},
-        {30245, OnSaga},               {30267, OnSeneca},       {30237, OnImExSICE},
-        {30178, OnEduMaster},          {30164, OnGAS},          {30158, OnImportEduc},
-        {30139, OnLagapes},            {30101, OnImExPhoenix},  {30066, OnExportBromcom},
-        {30069, OnExportSims},         {30070, OnIstAnbindung},
+        {befehl::kTimetablingReturns, OnTimetablingReturns},
+        {befehl::kUnio, OnImExUnio},
+        {befehl::kDataset, OnDataset},
+        {befehl::kGep, OnImExGep},
+        {befehl::kProEco, OnImExProEco},
+        {befehl::kGestIB, OnGestIB},
+        {befehl::kSaga, OnSaga},
+        {befehl::kSeneca, OnSeneca},
+        {befehl::kSice, OnImExSICE},
+        {befehl::kEduMaster, OnEduMaster},
+        {befehl::kGas, OnGAS},
+        {befehl::kEduc, OnImportEduc},
+        {befehl::kLagapes, OnLagapes},
+        {befehl::kPhoenix, OnImExPhoenix},
+        {befehl::kBromcom, OnExportBromcom},
+        {befehl::kSims, OnExportSims},
+        {befehl::kIstAnbindung, OnIstAnbindung},
     };
     EignerBefehleRegistrieren(weg, kBefehle);
-    weg.Registrieren(kSuedtirol, [](int) { OnSuedtirol(DialogEigner(), DateiDialog, MappeZeigen); });
-    weg.Registrieren(kEscada, [](int) { OnEscada(); });
-    weg.Registrieren(kMagister, [](int) { OnMagister(); });
+    weg.Registrieren(befehl::kSuedtirolSollplan, [](int) { OnSuedtirol(DialogEigner(), DateiDialog, MappeZeigen); });
+    weg.Registrieren(befehl::kEscada, [](int) { OnEscada(); });
+    weg.Registrieren(befehl::kMagister, [](int) { OnMagister(); });
 }
