@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "app/appleisten.h"
+#include "app/dbbefehle.h"
+#include "app/difbefehle.h"
+#include "app/shellbefehle.h"
 #include "app/kernmodule.h"
 #include "app/leistenbaum.h"
 #include "app/leistenbaum_erwartet.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
 #include "base/texttabelle.h"
+#include "document/befehle.h"
 #include "document/fensterleisten.h"
 #include "document/linguatabelle.h"
 #include "exams/ui/examsleisten.h"
@@ -50,8 +54,8 @@ TEST(Symbolleisten, EveryBarAndButtonTextStandsAsRecorded) { WieAufgezeichnet(Le
 
 // The program's path: the core modules, loaded into an empty register, hand
 // over their records and window bars, and the bars come out the same (the
-// shell's and the exam windows' bars as the shell and the exams' interface
-// module hand them over; the texts from the built-in table).
+// shell's records and bars and the exam windows' bars as the shell and the
+// exams' interface module hand them over; the texts from the built-in table).
 TEST(Symbolleisten, TheModulesGiveTheSameBars)
 {
     CDienstRegister& dienste = TheDienste();
@@ -60,6 +64,9 @@ TEST(Symbolleisten, TheModulesGiveTheSameBars)
     SetTextTabelle(&texte);
     CModulListe liste(dienste);
     liste.Laden(KernModule());
+    BefehleAnmelden(dienste, ShellBefehle());
+    BefehleAnmelden(dienste, DifMenueBefehle());
+    BefehleAnmelden(dienste, DbBefehle());
     FensterLeistenAnmelden(dienste, kAppLeisten);
     FensterLeistenAnmelden(dienste, kExamsLeisten);
     WieAufgezeichnet(LeistenBaumText());

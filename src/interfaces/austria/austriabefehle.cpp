@@ -13,9 +13,9 @@ constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kUpisRapLight, .ohneHandler = true, .titel = "A-Österreich UPIS-RAP", .plaetze = {Im(menue::kLight, menue::Popup::ImExport, 4)}},
     {.id = befehl::kSchueSta, .textRef = 13030, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 5), Im(menue::kLight, menue::Popup::ImExport, 5)}},
     {.id = befehl::kPdak, .textRef = 13010, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 4)}},
-    {.id = befehl::kUpisRap, .textRef = 13011, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 0)}},
-    {.id = befehl::kMdlAbrechnung, .textRef = 13012, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 1)}},
-    {.id = befehl::kFremdlehrerMdl, .textRef = 13013, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 2)}},
+    {.id = befehl::kUpisRap, .textRef = 13011, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 0)}, .popupStart = true, .bedingungen = befehl::kOesterreich},
+    {.id = befehl::kMdlAbrechnung, .textRef = 13012, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 1)}, .knopfText = -1301202},
+    {.id = befehl::kFremdlehrerMdl, .textRef = 13013, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 2)}, .bedingungen = befehl::kOesterreich},
     {.id = befehl::kJanos, .textRef = 49547, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 3)}},
     {.id = befehl::kZeus, .textRef = 49657, .flags = befehl::kData|befehl::kLineById, .gruppe = 13, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::Upis, 6)}},
 }));
