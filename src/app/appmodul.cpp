@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/appleisten.h"
 #include "app/autosavedoc.h"
 #include "app/dbbefehle.h"
 #include "app/difbefehle.h"
@@ -68,6 +69,7 @@ void CAppModul::Anmelden(CDienstRegister& dienste)
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     SetAenderungsDienste(m_pAenderungsDienste.get());
     dienste.Set<IDbSitzungUmgebung>(&m_DbShell);
+    FensterLeistenAnmelden(dienste, kAppLeisten);
     // The templates make the shell's documents.
     dienste.SetFn<DokumentKlasseHaken>([] { return std::unique_ptr<CHDoc>(std::make_unique<CAutoSaveDoc>()); });
 }

@@ -11,7 +11,7 @@ namespace {
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
 constexpr auto kDifMenueBefehle = BefehlsListe(std::to_array<SBefehl>({
-    {.id = befehl::kDifExportKlassen, .textRef = 16152, .flags = befehl::kData, .gruppe = 11, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifExport, 0), Im(menue::kLight, menue::Popup::DifExport, 0)}},
+    {.id = befehl::kDifExportKlassen, .textRef = 16152, .flags = befehl::kData, .gruppe = 11, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifExport, 0), Im(menue::kLight, menue::Popup::DifExport, 0)}, .popupStart = true},
     {.id = befehl::kDifExportLehrer, .textRef = 16154, .flags = befehl::kData, .gruppe = 11, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifExport, 1), Im(menue::kLight, menue::Popup::DifExport, 1)}},
     {.id = befehl::kDifExportRaeume, .textRef = 16155, .flags = befehl::kData, .gruppe = 11, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifExport, 2), Im(menue::kLight, menue::Popup::DifExport, 2)}},
     {.id = befehl::kDifExportFaecher, .textRef = 16151, .flags = befehl::kData, .gruppe = 11, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifExport, 3), Im(menue::kLight, menue::Popup::DifExport, 3)}},
@@ -20,7 +20,7 @@ constexpr auto kDifMenueBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kDifExportAbteilungen, .textRef = 16150, .flags = befehl::kData, .gruppe = 11, .recht = 225, .waechter = befehl::kG, .plaetze = {Im(menue::kVoll, menue::Popup::DifExport, 5)}},
     {.id = befehl::kDifExportLehrbefaehigung, .textRef = 16153, .flags = befehl::kData, .gruppe = 11, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifExport, 11)}},
     {.id = befehl::kDifExportPausenaufsichten, .textRef = 16156, .flags = befehl::kData, .gruppe = 11, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifExport, 6)}},
-    {.id = befehl::kDifImportKlassen, .textRef = 16152, .flags = befehl::kData|befehl::kIdle, .gruppe = 12, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifImport, 0), Im(menue::kLight, menue::Popup::DifImport, 0)}},
+    {.id = befehl::kDifImportKlassen, .textRef = 16152, .flags = befehl::kData|befehl::kIdle, .gruppe = 12, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifImport, 0), Im(menue::kLight, menue::Popup::DifImport, 0)}, .popupStart = true},
     {.id = befehl::kDifImportLehrer, .textRef = 16154, .flags = befehl::kData|befehl::kIdle, .gruppe = 12, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifImport, 5), Im(menue::kLight, menue::Popup::DifImport, 1)}},
     {.id = befehl::kDifImportRaeume, .textRef = 16155, .flags = befehl::kData|befehl::kIdle, .gruppe = 12, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifImport, 1), Im(menue::kLight, menue::Popup::DifImport, 2)}},
     {.id = befehl::kDifImportFaecher, .textRef = 16151, .flags = befehl::kData|befehl::kIdle, .gruppe = 12, .recht = 225, .plaetze = {Im(menue::kVoll, menue::Popup::DifImport, 2), Im(menue::kLight, menue::Popup::DifImport, 3)}},

@@ -2,6 +2,7 @@
 
 #include "courses/bandmatrix_fenster.h"
 #include "courses/coursesbefehle.h"
+#include "courses/coursesleisten.h"
 #include "courses/kopplung_fenster.h"
 #include "courses/kursbestand.h"
 #include "courses/kursdaten_refresh.h"
@@ -10,6 +11,7 @@
 #include "courses/lektjahr_fenster.h"
 #include "courses/skw_fenster.h"
 #include "document/befehle.h"
+#include "document/fensterleisten.h"
 #include "document/fensterliste.h"
 
 namespace {
@@ -40,6 +42,7 @@ void KursFensterEinsetzen()
 void CCoursesModul::Anmelden(CDienstRegister& dienste)
 {
     BefehleAnmelden(dienste, CoursesBefehle());
+    FensterLeistenAnmelden(dienste, CoursesLeisten());
     // The course windows' descriptors take the places of the plain ones; a
     // descriptor put in before (the test main puts them in for tests that
     // load no module) stays at unload.

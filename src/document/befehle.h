@@ -2,11 +2,11 @@
 // The command records of the main menus and toolbars. For every command
 // number a record holds the text the item is labelled with, the conditions
 // that enable it, the menu-text group its access key is unique in, the access
-// right it needs, the guards its handler passes before it runs, and its
-// places in the main menus. Each module declares the records of the commands
-// it handles (`<folder>befehle.cpp`, the numbers as named constants in its
-// header) and hands them over in its `Anmelden` (BefehleAnmelden); the
-// shell's own records stand in app/shellbefehle.cpp, their numbers in
+// right it needs, the guards its handler passes before it runs, its places
+// in the main menus and on the main frame's toolbars, and its button's text.
+// Each module declares the records of the commands it handles
+// (`<folder>befehle.cpp`, the numbers as named constants in its header) and
+// hands them over in its `Anmelden` (BefehleAnmelden); the shell's own records stand in app/shellbefehle.cpp, their numbers in
 // base/standardbefehle.h.
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/standardbefehle.h"
+#include "document/leistenplatz.h"
 #include "document/menueplatz.h"
 
 class CDienstRegister;
@@ -37,6 +38,11 @@ inline constexpr std::uint32_t kUndo = 0x80000;     // the change list is not em
 inline constexpr std::uint32_t kRedo = 0x100000;    // a change taken back waits for a redo
 inline constexpr std::uint32_t kDb = 0x2000000;     // database mode
 inline constexpr std::uint32_t kNoEnable = 0x80000000u;  // compute only
+
+// Conditions outside the flags, each of which can only disable.
+inline constexpr std::uint8_t kUngeteilt = 0x1;    // closed while the school year is divided into periods
+inline constexpr std::uint8_t kGeteilt = 0x2;      // open only while it is divided
+inline constexpr std::uint8_t kOesterreich = 0x4;  // open only where the Austrian reports apply
 
 // Guards of the handler, tested in this order: G, M, X, H n, R n.
 inline constexpr std::uint8_t kG = 0x1;  // CheckCommandAllowed (1)
@@ -77,6 +83,20 @@ struct SBefehl {
     std::string_view titel;
     // Its places in the main menus (unused ones have menue 0).
     std::array<SMenuePlatz, 3> plaetze{};
+    // Its places on the main frame's toolbars (unused ones have no bar).
+    std::array<SLeistenPlatz, 2> leisten{};
+    // The text of its button, written as textRef (0: none; a range's record
+    // gives it to its first number only), or the tip the button shows
+    // where no text number names it.
+    int knopfText = 0;
+    std::string_view knopfTipp;
+    // The key that runs it with Ctrl ("S"), shown after its menu text.
+    std::string_view taste;
+    // The first item of a popup: its update empties the popup's text group
+    // and fixes the access keys of these texts (sub-popups, leading items) first.
+    bool popupStart = false;
+    std::array<int, 5> popupTexte{};
+    std::uint8_t bedingungen = 0;  // befehl::kUngeteilt ...
     // Its place in the country part of the Import/Export popup.
     SImExPlatz imex{};
 };

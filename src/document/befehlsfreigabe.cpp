@@ -7,77 +7,28 @@
 #include <array>
 
 #include "document/befehle.h"
+#include "document/hauptleisten.h"
 #include "document/menuetextgruppe.h"
 #include "base/texttabelle.h"
 
 namespace {
 
-// The first item of a popup empties the popup's group and fixes the keys of
-// its sub-popups and leading items first.
-struct SPopupStart {
-    int id;
-    int gruppe;
-    std::array<int, 5> texte;
-};
-constexpr std::array kPopupStarts{
-    SPopupStart{57600, 2, {41002, 16140, 8027}},
-    SPopupStart{30040, 5, {16145, 16146, 13004}},
-    SPopupStart{30041, 11, {}},
-    SPopupStart{30050, 12, {}},
-    SPopupStart{30123, 13, {}},
-    SPopupStart{30147, 6, {}},
-    SPopupStart{30007, 9, {}},
-    SPopupStart{57635, 7, {}},
-    SPopupStart{30011, 14, {}},
-    SPopupStart{30023, 15, {}},
-    SPopupStart{30014, 10, {}},
-    SPopupStart{30152, 16, {}},
-    SPopupStart{30020, 17, {}},
-    SPopupStart{30060, 18, {16312, 16300, 16260, 11512, 16190}},
-    SPopupStart{30057, 23, {}},
-    SPopupStart{30072, 20, {}},
-    SPopupStart{30095, 19, {}},
-    SPopupStart{30092, 21, {}},
-    SPopupStart{30103, 22, {}},
-    SPopupStart{30112, 24, {}},
-};
-
-// The keyboard shortcuts shown after the text ("Strg+S").
-struct SKuerzel {
-    int id;
-    const char* taste;
-};
-constexpr std::array kKuerzel{
-    SKuerzel{30036, "+S"}, SKuerzel{57601, "+O"}, SKuerzel{57634, "+C"},
-    SKuerzel{57635, "+X"}, SKuerzel{57637, "+V"}, SKuerzel{57643, "+Z"}, SKuerzel{57644, "+Y"},
-};
-
-std::string Kuerzel(const char* taste) { return "\t" + LinguaText(1657, 2) + taste; }
-
-std::string KuerzelVon(int id) {
-    for (const SKuerzel& k : kKuerzel) {
-        if (k.id == id) return Kuerzel(k.taste);
-    }
-    return {};
-}
+std::string Kuerzel(std::string_view taste) { return "\t" + LinguaText(1657, 2) + "+" + std::string(taste); }
 
 bool InBereich(int id, int von, int bis) { return id >= von && id <= bis; }
 
 // The text group of the settings popup (its first item is the time grid).
 constexpr int kEinstellungsGruppe = 17;
-// The Finnish period planning stays closed while the school year is divided.
-constexpr int kFpaBefehl = 30176;
-// The focus-period planning stays closed, the optimisation for several
-// periods open only, while the school year is divided.
-constexpr int kSchwerpunktBefehl = 30280;
-constexpr int kMehrperiodenBefehl = 30266;
+// The first screen-set button's number less one: the buttons count from 1.
+constexpr int kFensterSatzVor = befehl::kFensterSatzErster - 1;
 
 }  // namespace
 
 CBefehlsFreigabe::CBefehlsFreigabe(CMenuTextCache& cache) : m_Cache(cache) {}
 
 bool CBefehlsFreigabe::IstPopupStart(int id) {
-    return std::ranges::any_of(kPopupStarts, [id](const SPopupStart& s) { return s.id == id; });
+    const SBefehl* b = FindeBefehl(id);
+    return b != nullptr && b->id == id && b->popupStart;
 }
 
 bool CBefehlsFreigabe::Beschaeftigt(const SBefehlsLage& lage) {
@@ -126,20 +77,19 @@ SBefehlsAnzeige CBefehlsFreigabe::Aktualisieren(int id, const SBefehlsLage& lage
         if (const SBefehl* ziel = FindeBefehl(id)) zeile = ziel;
     }
 
-    for (const SPopupStart& s : kPopupStarts) {
-        if (s.id == id && lage.sprachtabelle) {
-            m_Cache.FillMenuTexte(s.gruppe, s.texte[0], s.texte[1], s.texte[2], s.texte[3], s.texte[4]);
-        }
+    if (zeile->popupStart && lage.sprachtabelle) {
+        const auto& t = zeile->popupTexte;
+        m_Cache.FillMenuTexte(zeile->gruppe, t[0], t[1], t[2], t[3], t[4]);
     }
 
     int ref = zeile->textRef;
     std::uint32_t flags = zeile->flags;
-    std::string suffix = KuerzelVon(id);
-    if (id == befehl::kAlleFensterSchliessen) suffix = Kuerzel("+K");
+    const std::string suffix = zeile->taste.empty() ? std::string() : Kuerzel(zeile->taste);
 
     if (InBereich(id, befehl::kHauptsymbolleiste, befehl::kModulleisteLetzte) &&
         id != befehl::kHauptsymbolleiste) {
-        a.enabled = !(id == 59474 && !lage.vertretungsModus) && !(id == 59473 && lage.vertretungsModus);
+        a.enabled = !(id == leiste::kVertretung && !lage.vertretungsModus) &&
+                    !(id == leiste::kKursplanung && lage.vertretungsModus);
         a.checked = lage.leisteSichtbar && lage.leisteSichtbar(id);
     } else if (id == befehl::kSymbolleiste || id == befehl::kStatusleiste ||
                id == befehl::kHauptsymbolleiste) {
@@ -147,7 +97,7 @@ SBefehlsAnzeige CBefehlsFreigabe::Aktualisieren(int id, const SBefehlsLage& lage
         a.enabled = true;
         a.checked = lage.leisteSichtbar && lage.leisteSichtbar(id);
     } else if (InBereich(id, befehl::kFensterSatzErster, befehl::kFensterSatzLetzter)) {
-        const auto name = lage.fensterSatz ? lage.fensterSatz(id - 35264) : std::nullopt;
+        const auto name = lage.fensterSatz ? lage.fensterSatz(id - kFensterSatzVor) : std::nullopt;
         a.enabled = name.has_value();
         if (name) a.text = *name + "\n" + *name;
     } else if (InBereich(id, 61, 99)) {
@@ -164,15 +114,14 @@ SBefehlsAnzeige CBefehlsFreigabe::Aktualisieren(int id, const SBefehlsLage& lage
             // among that popup's items.
             if (einstellungen) gruppe = kEinstellungsGruppe;
         }
-        const bool oesterreich = id == 30123 || id == 30126;
         a.enabled = UpdateMenuItem(lage, ref, flags, suffix, gruppe, zeile->recht, 0, id, &a.text);
-        if (oesterreich && lage.schulart != 1) a.enabled = false;
+        if ((zeile->bedingungen & befehl::kOesterreich) != 0 && lage.schulart != 1) a.enabled = false;
         if (id == befehl::kLightModus) a.checked = lage.lightModus;
     }
 
     if (lage.liestOderSchreibt || IstBefehlOffen(id)) a.enabled = false;
-    if ((id == kFpaBefehl || id == kSchwerpunktBefehl) && lage.mehrerePerioden) a.enabled = false;
-    if (id == kMehrperiodenBefehl && !lage.mehrerePerioden) a.enabled = false;
+    if ((zeile->bedingungen & befehl::kUngeteilt) != 0 && lage.mehrerePerioden) a.enabled = false;
+    if ((zeile->bedingungen & befehl::kGeteilt) != 0 && !lage.mehrerePerioden) a.enabled = false;
     return a;
 }
 
@@ -185,14 +134,14 @@ std::vector<std::pair<int, std::string>> CBefehlsFreigabe::PopupTexte(std::span<
     const bool bearbeiten = std::ranges::find(ids, befehl::kAusschneiden) != ids.end();
     switch (bearbeiten ? befehl::kAusschneiden : ids.front()) {
         case befehl::kNeu:
-            texte.emplace_back(befehl::kSeitenansicht, m_Cache.GetMenuText(2, 8085) + Kuerzel("+W"));
-            texte.emplace_back(befehl::kDrucken, m_Cache.GetMenuText(2, 8087) + Kuerzel("+P"));
+            texte.emplace_back(befehl::kSeitenansicht, m_Cache.GetMenuText(2, 8085) + Kuerzel("W"));
+            texte.emplace_back(befehl::kDrucken, m_Cache.GetMenuText(2, 8087) + Kuerzel("P"));
             break;
         case befehl::kAusschneiden:
             texte.emplace_back(befehl::kErweitertesEinfuegen, m_Cache.GetMenuText(7, 8012));
             break;
         case befehl::kFensterGruppen:
-            texte.emplace_back(befehl::kAlleFensterSchliessen, m_Cache.GetMenuText(24, 8115) + Kuerzel("+K"));
+            texte.emplace_back(befehl::kAlleFensterSchliessen, m_Cache.GetMenuText(24, 8115) + Kuerzel("K"));
             break;
         default:
             break;

@@ -48,7 +48,8 @@ struct SBefehlsLage {
     // and the school's country code.
     int imExMenuModus = 2;
     std::string schulLand;
-    // Whether the toolbar of a command 59472..59487 / 59392 / 59393 shows.
+    // Whether the toolbar of a command shows (the main toolbar, the module and
+// user toolbars, the toolbar and the status bar items).
     std::function<bool(int)> leisteSichtbar;
     // The name of the stored screen set with a button number, if any.
     std::function<std::optional<std::string>(int)> fensterSatz;

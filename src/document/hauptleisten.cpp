@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "document/befehle.h"
+#include "document/toolbarressourcen.h"
+
 namespace {
 
 using THauptleisten = CToolBarBase;
 
 constexpr std::array<SModulleiste, 5> kModulleisten{{
-    {leiste::kKursplanung, "TB_KURSPLANUNG", 272, 40276, THauptleisten::kNichtLight | THauptleisten::kOhneVertretung | THauptleisten::kOhneInfo},
-    {leiste::kVertretung, "TB_VERTPLANUNG", 273, 40277, THauptleisten::kNichtLight | THauptleisten::kOhneInfo | THauptleisten::kNurVertretung},
-    {leiste::kInfomodul, "TB_INFOMODUL", 274, 40278, THauptleisten::kNichtLight | THauptleisten::kOhneInfo},
-    {leiste::kAbteilungen, "TB_ABTEILUNGEN", 277, 16190, THauptleisten::kNichtLight},
-    {leiste::kFenstergruppen, "TB_WINGROUPS", 5105, 40289, THauptleisten::kNichtLight},
+    {leiste::kKursplanung, "TB_KURSPLANUNG", toolbarressource::kKursplanung, 40276, THauptleisten::kNichtLight | THauptleisten::kOhneVertretung | THauptleisten::kOhneInfo},
+    {leiste::kVertretung, "TB_VERTPLANUNG", toolbarressource::kVertretung, 40277, THauptleisten::kNichtLight | THauptleisten::kOhneInfo | THauptleisten::kNurVertretung},
+    {leiste::kInfomodul, "TB_INFOMODUL", toolbarressource::kInfomodul, 40278, THauptleisten::kNichtLight | THauptleisten::kOhneInfo},
+    {leiste::kAbteilungen, "TB_ABTEILUNGEN", toolbarressource::kAbteilungen, 16190, THauptleisten::kNichtLight},
+    {leiste::kFenstergruppen, "TB_WINGROUPS", toolbarressource::kFenstergruppen, 40289, THauptleisten::kNichtLight},
 }};
 
 }  // namespace
@@ -33,9 +36,15 @@ bool ModulleisteErlaubt(int barId, const SLeistenLage& lage)
 
 std::vector<int> HauptleisteOhne(const SLeistenLage& lage)
 {
-    std::vector<int> ohne{30284};
-    if (lage.modi.light) ohne.insert(ohne.end(), {30106, 30112, 30113});
-    if (lage.landKz != "NL") ohne.push_back(30179);
+    std::uint8_t nicht = leiste::kVerborgen;
+    if (lage.modi.light) nicht |= leiste::kNichtLight;
+    if (lage.landKz != "NL") nicht |= leiste::kNurNL;
+    std::vector<int> ohne;
+    for (const SBefehl& b : Befehlstabelle()) {
+        for (const SLeistenPlatz& platz : b.leisten) {
+            if (platz.bar == leiste::Bar::Haupt && (platz.ohne & nicht) != 0) ohne.push_back(b.id);
+        }
+    }
     if (!PeriodenComboDa(lage)) ohne.push_back(leiste::kPeriodenCombo);
     return ohne;
 }
@@ -52,31 +61,32 @@ std::string BenutzerleisteKey(int n) { return "TB_USER" + std::to_string(n); }
 int AnpassenBefehl(int barId)
 {
     switch (barId) {
-    case leiste::kKursplanung: return 30202;
-    case leiste::kVertretung: return 30201;
-    case leiste::kInfomodul: return 30200;
-    case leiste::kFenstergruppen: return 30197;
-    case leiste::kAbteilungen: return 30291;
+    case leiste::kKursplanung: return befehl::kKursleisteAnpassen;
+    case leiste::kVertretung: return befehl::kVertretungsleisteAnpassen;
+    case leiste::kInfomodul: return befehl::kInfoleisteAnpassen;
+    case leiste::kFenstergruppen: return befehl::kFenstergruppenleisteAnpassen;
+    case leiste::kAbteilungen: return befehl::kAbteilungsleisteAnpassen;
     default: break;
     }
     if (barId >= leiste::kErsteBenutzer && barId < leiste::kErsteBenutzer + leiste::kMaxBenutzer) {
-        return 30209 + (barId - leiste::kErsteBenutzer);
+        return befehl::kBenutzerleisteAnpassenErste + (barId - leiste::kErsteBenutzer);
     }
-    return 30199;
+    return befehl::kHauptleisteAnpassen;
 }
 
 int AnpassenLeiste(int befehl)
 {
     switch (befehl) {
-    case 30199: return leiste::kHaupt;
-    case 30202: return leiste::kKursplanung;
-    case 30201: return leiste::kVertretung;
-    case 30200: return leiste::kInfomodul;
-    case 30197: return leiste::kFenstergruppen;
-    case 30291: return leiste::kAbteilungen;
+    case befehl::kHauptleisteAnpassen: return leiste::kHaupt;
+    case befehl::kKursleisteAnpassen: return leiste::kKursplanung;
+    case befehl::kVertretungsleisteAnpassen: return leiste::kVertretung;
+    case befehl::kInfoleisteAnpassen: return leiste::kInfomodul;
+    case befehl::kFenstergruppenleisteAnpassen: return leiste::kFenstergruppen;
+    case befehl::kAbteilungsleisteAnpassen: return leiste::kAbteilungen;
     default: break;
     }
-    if (befehl >= 30209 && befehl < 30209 + leiste::kMaxBenutzer) return leiste::kErsteBenutzer + (befehl - 30209);
+    constexpr int erste = befehl::kBenutzerleisteAnpassenErste;
+    if (befehl >= erste && befehl < erste + leiste::kMaxBenutzer) return leiste::kErsteBenutzer + (befehl - erste);
     return 0;
 }
 

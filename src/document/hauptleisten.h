@@ -9,24 +9,22 @@
 #include <string_view>
 #include <vector>
 
+#include "base/standardbefehle.h"
 #include "document/toolbarbase.h"
 
 namespace leiste {
-constexpr int kHaupt = 59472;  // the command of the main toolbar (bar 0xE800)
+constexpr int kHaupt = befehl::kHauptsymbolleiste;  // the command of the main toolbar (bar 0xE800)
 constexpr int kHauptBar = 0xE800;
-constexpr int kKursplanung = 59473;
+constexpr int kKursplanung = befehl::kModulleisteErste;
 constexpr int kVertretung = 59474;
 constexpr int kInfomodul = 59475;
 constexpr int kErsteBenutzer = 59476;
 constexpr int kMaxBenutzer = 10;
 constexpr int kFenstergruppen = 59486;
-constexpr int kAbteilungen = 59487;
+constexpr int kAbteilungen = befehl::kModulleisteLetzte;
 
 constexpr int kPeriodenCombo = 30127;
 constexpr int kAbteilungsCombo = 30282;
-constexpr int kPruefungen = 30169;  // inserted into the substitution bar before 30170
-constexpr int kTageslisten = 30170;
-constexpr int kPruefungenBild = 4958;
 }  // namespace leiste
 
 struct SModulleiste {
@@ -51,7 +49,8 @@ struct SLeistenLage {
 // Whether the state allows the module toolbar (the setting
 // "Toolbars"/<key> must allow it too).
 [[nodiscard]] bool ModulleisteErlaubt(int barId, const SLeistenLage& lage);
-// The buttons of the main toolbar's layout that the state removes.
+// The buttons of the main toolbar's layout that the state removes: those
+// whose record's place leaves them out (leistenplatz.h) and the period combo.
 [[nodiscard]] std::vector<int> HauptleisteOhne(const SLeistenLage& lage);
 // Whether the main toolbar hosts the period combo.
 [[nodiscard]] bool PeriodenComboDa(const SLeistenLage& lage);
@@ -65,7 +64,8 @@ struct SLeistenLage {
 // The customisation command of a main-frame bar's context menu.
 [[nodiscard]] int AnpassenBefehl(int barId);
 // The bar a customisation command opens on (the inverse of
-// AnpassenBefehl): 30199 the main toolbar, 30209..30218 the user toolbars;
+// AnpassenBefehl): the main toolbar, the user toolbars from
+// befehl::kBenutzerleisteAnpassenErste;
 // 0 for a command that customises no main-frame bar.
 [[nodiscard]] int AnpassenLeiste(int befehl);
 // The command of a child frame's bar menu that customises the frame's own

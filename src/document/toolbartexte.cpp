@@ -1,107 +1,35 @@
 #include "document/toolbartexte.h"
 
-#include <algorithm>
-#include <array>
+#include "document/befehle.h"
+#include "document/fensterleisten.h"
+#include "document/toolbarressourcen.h"
 
 namespace {
 
-struct ButtonText {
-    int befehl;
-    int nr;
-    int zeile;
-};
-
-// Sorted by command.
-constexpr auto kButtonTexte = std::to_array<ButtonText>({
-    {30000, 6040, 1}, {30001, 6042, 1}, {30002, 6044, 1}, {30003, 6046, 1}, {30021, 16016, 1}, {30022, 16511, 1},
-    {30023, 8104, 1}, {30024, 8097, 1}, {30025, 16020, 1}, {30027, 16126, 1}, {30028, 16127, 1}, {30030, 16017, 1},
-    {30032, 6038, 1}, {30033, 18124, 1}, {30035, 18122, 1}, {30036, 8006, 1}, {30065, 8099, 1}, {30075, 16310, 1},
-    {30076, 16313, 1}, {30078, 16314, 1}, {30079, 16316, 1}, {30080, 16315, 1}, {30085, 16317, 1}, {30092, 16275, 1},
-    {30094, 11508, 1}, {30095, 16318, 1}, {30096, 16319, 1}, {30103, 11514, 1}, {30104, 11528, 1}, {30106, 8129, 1},
-    {30108, 11530, 1}, {30112, 11532, 1}, {30113, 16320, 1}, {30120, 11546, 1}, {30124, 13012, 2}, {30127, 16302, 1},
-    {30131, 40342, 1}, {30135, 11548, 1}, {30140, 11587, 1}, {30144, 40620, 1}, {30146, 16321, 1}, {30152, 49212, 1},
-    {30153, 16323, 1}, {30162, 49545, 1}, {30166, 49543, 1}, {30168, 26150, 1}, {30169, 49570, 1}, {30170, 16167, 1},
-    {30172, 49600, 1}, {30179, 8131, 1}, {30183, 50234, 1}, {30186, 49560, 1}, {30188, 8117, 1}, {30203, 49571, 1},
-    {30204, 8118, 1}, {30206, 40702, 1}, {30231, 49551, 1}, {30279, 61810, 1}, {30282, 40171, 4}, {31000, 18001, 1},
-    {31001, 18003, 1}, {31002, 18005, 1}, {31003, 18007, 1}, {31004, 18008, 1}, {31005, 18009, 1}, {31006, 16103, 1},
-    {31007, 16101, 1}, {31008, 16102, 1}, {31009, 16105, 1}, {31010, 50300, 1}, {31011, 50296, 1}, {31012, 16109, 1},
-    {31013, 50304, 1}, {31014, 50302, 1}, {31015, 16112, 1}, {31016, 16113, 1}, {31017, 50298, 1}, {31018, 16115, 1},
-    {31019, 16116, 1}, {31020, 16117, 1}, {31021, 16125, 1}, {31022, 16220, 1}, {31023, 16222, 1}, {31024, 16224, 1},
-    {31025, 16226, 1}, {31027, 16129, 1}, {31028, 11573, 1}, {31030, 49020, 1}, {31031, 49021, 1}, {31032, 11559, 1},
-    {31033, 11561, 1}, {31035, 11563, 1}, {31036, 11567, 1}, {31037, 11575, 1}, {31038, 11577, 1}, {31039, 11581, 1},
-    {31040, 11582, 1}, {31041, 11578, 1}, {31042, 11585, 1}, {31043, 11589, 1}, {31044, 11591, 1}, {31045, 11593, 1},
-    {31046, 11595, 1}, {31048, 50240, 1}, {31049, 50242, 1}, {31050, 50244, 1}, {31051, 50246, 1}, {31056, 50270, 1},
-    {31068, 18010, 1}, {31074, 11603, 1}, {31075, 11605, 1}, {31076, 11607, 1}, {31077, 11609, 1}, {31078, 11568, 1},
-    {31088, 50308, 1}, {31089, 50310, 1}, {31093, 50312, 1}, {31094, 50314, 1}, {31095, 50316, 1}, {31096, 50318, 1},
-    {31114, 72011, 1}, {31115, 72010, 1}, {31116, 72012, 1}, {31117, 72009, 1}, {31119, 71177, 1}, {31120, 71173, 1},
-    {31121, 71174, 1}, {31122, 71175, 1}, {31123, 71176, 1}, {31125, 71184, 1}, {31126, 71185, 1}, {31127, 71183, 1},
-    {32022, 6600, 1}, {32029, 16530, 1}, {32035, 6608, 1}, {32036, 6613, 1}, {32037, 6601, 1}, {32038, 6609, 1},
-    {32039, 6602, 1}, {32040, 6604, 1}, {32041, 6605, 1}, {32044, 8024, 1}, {32045, 6606, 1}, {32046, 6611, 1},
-    {32051, 22201, 1}, {32052, 6603, 1}, {32053, 22200, 1}, {32054, 16108, 1}, {32055, 22204, 1}, {32056, 6612, 1},
-    {32057, 22202, 1}, {32058, 22203, 1}, {32068, 9036, 3}, {32071, 1008, 1}, {32073, 11565, 1}, {32076, 49016, 1},
-    {32080, 61140, 1}, {32081, 61130, 1}, {32082, 61135, 1}, {32083, 22217, 1}, {32086, 22208, 1}, {32088, 61370, 1},
-    {32090, 18006, 1}, {32092, 8119, 1}, {32100, 40645, 1}, {32122, 22214, 1}, {32123, 22215, 1}, {34000, 11520, 1},
-    {34001, 11522, 1}, {34002, 11523, 1}, {34003, 49005, 1}, {34004, 11524, 1}, {34005, 11556, 1}, {34037, 49020, 1},
-    {34038, 49021, 1}, {34039, 49022, 1}, {34040, 49023, 1}, {34041, 49024, 1}, {34042, 49025, 1}, {34043, 49026, 1},
-    {34045, 49027, 1}, {34072, 49043, 1}, {34075, 49044, 1}, {34108, 40466, 1}, {34121, 49048, 1},
-    {35150, 61670, 1}, {35162, 61812, 1}, {35185, 8130, 1}, {35186, 61151, 1}, {35187, 18132, 1}, {35188, 61154, 1},
-    {35189, 61152, 1}, {35190, 61153, 1}, {35191, 61156, 1}, {35192, 61157, 1}, {35193, 61158, 1}, {35194, 61159, 1},
-    {35195, 61160, 1}, {35196, 61161, 1}, {35197, 61162, 1}, {35198, 61170, 1}, {35203, 61171, 1}, {35251, 61665, 1},
-    {35252, 49105, 1}, {35253, 9036, 1}, {35302, 26100, 1}, {35303, 61811, 1}, {35307, 61507, 1}, {57600, 6607, 1},
-    {57601, 8047, 1}, {57607, 8087, 1}, {57609, 8085, 1}, {57634, 8008, 1}, {57635, 8009, 1}, {57637, 8010, 1},
-    {57643, 8011, 1}, {57664, 8045, 1}, {57669, 8083, 1},
-});
-
-static_assert(std::ranges::is_sorted(kButtonTexte, {}, &ButtonText::befehl));
-
-struct ButtonTippText {
-    int befehl;
-    std::string_view tipp;
-};
-
-// The mask and overview buttons that have no button text: their tips are
-// the commands' own short texts. Sorted by command.
-constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
-    {30125, "Bildschirm aktualisieren"},
-    {30284, "Unterrichtseinheiten"},
-    {31034, "Optimieren"},
-    {32019, "Felder der Ansicht"},
-    {32021, "Neu"},
-    {32034, "Ansicht zeigen"},
-    {32042, "Einstellungen"},
-    {32097, "Geeigneten Unterricht für den eingestellten Lehrer suchen"},
-    {32124, "Sperrung"},
-    {34012, "Einen Unterricht für die Schülerwahl als Kurs übernehmen."},
-    {34013, "Ansicht fixiert"},
-    {34051, "Fensterbreite anpassen"},
-    {34063, "Neuanzeige"},
-    {34064, "Neuanzeige"},
-    {34065, "Filter"},
-    {34066, "Kurs zuordnen"},
-    {34067, "Kurs herausnehmen"},
-    {34109, "Alternativkurs auswählen"},
-    {34116, "Periodenkopie"},
-    {34117, "Kurswahl fixieren"},
-    {34118, "Kurswahlkombinationen"},
-    {34119, "Einstellungen"},
-    {34120, "Kurswahl fixieren"},
-    {34122, "Hohlstunden-Optimierung"},
-    {35258, "Klasse aus der Stundentafel entfernen"},
-});
-
-static_assert(std::ranges::is_sorted(kButtonTipps, {}, &ButtonTippText::befehl));
+// The record of exactly this number (a range's record names its first).
+const SBefehl* EigenerBefehl(int befehl)
+{
+    const SBefehl* b = FindeBefehl(befehl);
+    return b != nullptr && b->id == befehl ? b : nullptr;
+}
 
 }  // namespace
 
 std::optional<CTextNummer> ButtonTextNummer(int befehl)
 {
-    const auto* it = std::ranges::lower_bound(kButtonTexte, befehl, {}, &ButtonText::befehl);
-    if (it == kButtonTexte.end() || it->befehl != befehl) return std::nullopt;
-    return CTextNummer{it->nr, it->zeile};
+    int text = 0;
+    if (const SBefehl* b = EigenerBefehl(befehl)) text = b->knopfText;
+    if (text == 0) {
+        if (const auto knopf = FensterKnopf(befehl)) text = knopf->text;
+    }
+    if (text == 0) text = HauptleistenKnopfText(befehl);
+    if (text == 0) return std::nullopt;
+    return text > 0 ? CTextNummer{text, 1} : CTextNummer{-text / 100, -text % 100};
 }
 
 std::string_view ButtonTipp(int befehl)
 {
-    const auto* it = std::ranges::lower_bound(kButtonTipps, befehl, {}, &ButtonTippText::befehl);
-    return it != kButtonTipps.end() && it->befehl == befehl ? it->tipp : std::string_view();
+    if (const SBefehl* b = EigenerBefehl(befehl); b != nullptr && !b->knopfTipp.empty()) return b->knopfTipp;
+    const auto knopf = FensterKnopf(befehl);
+    return knopf ? knopf->tipp : std::string_view();
 }

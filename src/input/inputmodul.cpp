@@ -1,6 +1,7 @@
 #include "input/inputmodul.h"
 
 #include "document/befehle.h"
+#include "document/fensterleisten.h"
 #include "document/fensterliste.h"
 #include "input/fenster_einheiten.h"
 #include "input/fenster_stammdat.h"
@@ -10,10 +11,12 @@
 #include "input/fenster_werteinperioden.h"
 #include "input/fenster_zeitwunschminut.h"
 #include "input/inputbefehle.h"
+#include "input/inputleisten.h"
 
 void CInputModul::Anmelden(CDienstRegister& dienste)
 {
     BefehleAnmelden(dienste, InputBefehle());
+    FensterLeistenAnmelden(dienste, InputLeisten());
     // The input windows' descriptors take the places of the plain ones; a
     // descriptor put in before (by a caller of its own) stays at unload.
     const auto einsetzen = [this]<class T>(const char* typ) {

@@ -10,18 +10,18 @@ namespace {
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
 constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
-    {.id = befehl::kVtrSchalter, .textRef = 16320, .flags = befehl::kData, .recht = 244},
+    {.id = befehl::kVtrSchalter, .textRef = 16320, .flags = befehl::kData, .recht = 244, .leisten = {Auf(leiste::Bar::Haupt, 20, leiste::kNichtLight)}, .knopfText = 16320},
     {.id = befehl::kVtrStatistik, .textRef = 26100, .flags = befehl::kData, .gruppe = 5, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::ImExport, 12)}},
     {.id = befehl::kLehrerReduktion, .textRef = 23400, .flags = befehl::kData, .gruppe = 9, .recht = 230, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 9)}},
-    {.id = befehl::kVtrStatistikKnopf, .textRef = 26100, .flags = befehl::kData, .gruppe = 5, .recht = 244},
-    {.id = befehl::kVtrKalender, .textRef = 16310, .flags = befehl::kData, .gruppe = 17, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Einstellungen, 2), Im(menue::kLight, menue::Popup::Vertretung, 3)}},
-    {.id = befehl::kVertretungen, .textRef = 16313, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 3)}},
-    {.id = befehl::kAbsenzen, .textRef = 16314, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 242, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 5), Im(menue::kLight, menue::Popup::Vertretung, 4)}},
-    {.id = befehl::kVtrAnsichten, .textRef = 16316, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 7)}},
-    {.id = befehl::kAbsenzgruende, .textRef = 16315, .flags = befehl::kData|befehl::kIdle, .gruppe = 9, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 8), Im(menue::kLight, menue::Popup::Vertretung, 6)}},
-    {.id = befehl::kVtrBeenden, .textRef = 16317, .flags = befehl::kData, .gruppe = 19, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 1), Im(menue::kLight, menue::Popup::Vertretung, 1)}},
-    {.id = befehl::kVtrBeginn, .textRef = 16318, .flags = befehl::kData, .gruppe = 19, .recht = 244, .waechter = befehl::kG, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 0), Im(menue::kLight, menue::Popup::Vertretung, 0)}},
-    {.id = befehl::kVeranstaltungen, .textRef = 16321, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 6)}},
+    {.id = befehl::kVtrStatistikKnopf, .textRef = 26100, .flags = befehl::kData, .gruppe = 5, .recht = 244, .knopfText = 26100},
+    {.id = befehl::kVtrKalender, .textRef = 16310, .flags = befehl::kData, .gruppe = 17, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Einstellungen, 2), Im(menue::kLight, menue::Popup::Vertretung, 3)}, .leisten = {Auf(leiste::Bar::Vertretung, 0), Auf(leiste::Bar::Benutzer, 25)}, .knopfText = 16310},
+    {.id = befehl::kVertretungen, .textRef = 16313, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 3)}, .leisten = {Auf(leiste::Bar::Vertretung, 1), Auf(leiste::Bar::Benutzer, 26)}, .knopfText = 16313},
+    {.id = befehl::kAbsenzen, .textRef = 16314, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 242, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 5), Im(menue::kLight, menue::Popup::Vertretung, 4)}, .leisten = {Auf(leiste::Bar::Vertretung, 2), Auf(leiste::Bar::Benutzer, 27)}, .knopfText = 16314},
+    {.id = befehl::kVtrAnsichten, .textRef = 16316, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 7)}, .leisten = {Auf(leiste::Bar::Vertretung, 3), Auf(leiste::Bar::Benutzer, 28)}, .knopfText = 16316},
+    {.id = befehl::kAbsenzgruende, .textRef = 16315, .flags = befehl::kData|befehl::kIdle, .gruppe = 9, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 8), Im(menue::kLight, menue::Popup::Vertretung, 6)}, .leisten = {Auf(leiste::Bar::Vertretung, 4)}, .knopfText = 16315},
+    {.id = befehl::kVtrBeenden, .textRef = 16317, .flags = befehl::kData, .gruppe = 19, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 1), Im(menue::kLight, menue::Popup::Vertretung, 1)}, .knopfText = 16317},
+    {.id = befehl::kVtrBeginn, .textRef = 16318, .flags = befehl::kData, .gruppe = 19, .recht = 244, .waechter = befehl::kG, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 0), Im(menue::kLight, menue::Popup::Vertretung, 0)}, .knopfText = 16318, .popupStart = true},
+    {.id = befehl::kVeranstaltungen, .textRef = 16321, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 6)}, .knopfText = 16321},
 }));
 // clang-format on
 #pragma GCC diagnostic pop

@@ -1,8 +1,10 @@
 #include "substitution/substitutionmodul.h"
 
 #include "document/befehle.h"
+#include "document/fensterleisten.h"
 #include "substitution/klausur_vtrdienste.h"
 #include "substitution/substitutionbefehle.h"
+#include "substitution/substitutionleisten.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "substitution/vtrnachladen.h"
@@ -11,6 +13,7 @@
 void CSubstitutionModul::Anmelden(CDienstRegister& dienste)
 {
     BefehleAnmelden(dienste, SubstitutionBefehle());
+    FensterLeistenAnmelden(dienste, SubstitutionLeisten());
     VertretungsDateiAnmelden();
     KlausurVtrDiensteAnmelden();
     VertretungsDiensteAnmelden();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "views/mask0.h"
+#include "views/viewsleisten.h"
 
 SMaskenLeiste MaskenLeiste(char art, std::uint16_t typ, bool alle, bool light, bool infoModus, bool vertretung)
 {
@@ -14,11 +15,11 @@ SMaskenLeiste MaskenLeiste(char art, std::uint16_t typ, bool alle, bool light, b
     const bool klr = art == 'K' || art == 'L' || art == 'R';
     if (typ == masktyp::kSd) {
         if (art == 'S') {
-            leiste.ressource = 5096;
+            leiste.ressource = toolbarressource::kStundentafelMaske;
             return leiste;
         }
         if (infoModus) return leiste;
-        leiste.ressource = 2007;
+        leiste.ressource = toolbarressource::kStammdatenMaske;
         if (art != 'K') hinzu({32056});
         if (!vertretung || !klr) hinzu({32081});
         if (std::string_view("=EHMW").find(art) != std::string_view::npos) {
@@ -33,7 +34,7 @@ SMaskenLeiste MaskenLeiste(char art, std::uint16_t typ, bool alle, bool light, b
     }
     if (typ == masktyp::kUn) {
         if (infoModus) return leiste;
-        leiste.ressource = 2069;
+        leiste.ressource = toolbarressource::kUnterrichtsMaske;
         hinzu({32036});
         if (light) hinzu({32019, 32037, 32038, 32042, 32039, 32045, 32046, 32040, 32041, 32081, 32092, 32088});
         if (art != 'L' || alle || light) hinzu({32097});

@@ -1,12 +1,18 @@
 #include "base/standardbefehle.h"
 #include "document/toolbarbase.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "document/hauptleisten.h"
 #include "document/toolbarressourcen.h"
+#include "app/appleisten.h"
+#include "courses/coursesleisten.h"
+#include "input/inputleisten.h"
+#include "timetable/timetableleisten.h"
+#include "views/viewsleisten.h"
 #include "base/inidatei.h"
 #include "base/texttabelle.h"
 #include "support/echtertext.h"
@@ -234,11 +240,13 @@ TEST(Hauptleisten, MainBarLosesButtonsByState)
 {
     SLeistenLage lage;
     lage.landKz = "DE";
-    EXPECT_EQ(HauptleisteOhne(lage), (std::vector<int>{30284, 30179, leiste::kPeriodenCombo}));
+    // The order does not count: each is deleted from the loaded layout.
+    EXPECT_THAT(HauptleisteOhne(lage), ::testing::UnorderedElementsAre(30284, 30179, leiste::kPeriodenCombo));
     lage.modi.light = true;
     lage.landKz = "NL";
     lage.perioden = 2;
-    EXPECT_EQ(HauptleisteOhne(lage), (std::vector<int>{30284, befehl::kAenderungsListe, befehl::kFensterGruppen, 30113}));
+    EXPECT_THAT(HauptleisteOhne(lage),
+                ::testing::UnorderedElementsAre(30284, befehl::kAenderungsListe, befehl::kFensterGruppen, 30113));
     lage.modi.vertretung = true;
     EXPECT_FALSE(PeriodenComboDa(lage));
 }

@@ -42,6 +42,14 @@
 #include "interfaces/germany/germanybefehle.h"
 #include "interfaces/other/otherbefehle.h"
 #include "publishing/publishingbefehle.h"
+#include "app/appleisten.h"
+#include "calendar/calendarleisten.h"
+#include "courses/coursesleisten.h"
+#include "exams/ui/examsleisten.h"
+#include "input/inputleisten.h"
+#include "substitution/substitutionleisten.h"
+#include "timetable/timetableleisten.h"
+#include "views/viewsleisten.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
 #include "timetable/fenster_stpeinst.h"
@@ -126,6 +134,17 @@ int main(int argc, char** argv)
     BefehleAnmelden(TheDienste(), ShellBefehle());
     BefehleAnmelden(TheDienste(), DifMenueBefehle());
     BefehleAnmelden(TheDienste(), DbBefehle());
+    // The windows' own toolbars, as their modules hand them over (those of
+    // the shell and of the exam windows from headers: not every test program
+    // links their folders).
+    FensterLeistenAnmelden(TheDienste(), ViewsLeisten());
+    FensterLeistenAnmelden(TheDienste(), InputLeisten());
+    FensterLeistenAnmelden(TheDienste(), CoursesLeisten());
+    FensterLeistenAnmelden(TheDienste(), CalendarLeisten());
+    FensterLeistenAnmelden(TheDienste(), SubstitutionLeisten());
+    FensterLeistenAnmelden(TheDienste(), TimetableLeisten());
+    FensterLeistenAnmelden(TheDienste(), kAppLeisten);
+    FensterLeistenAnmelden(TheDienste(), kExamsLeisten);
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

@@ -1,6 +1,6 @@
 #include "app/ui/einstellungsleiste.h"
 
-#include "document/toolbarressourcen.h"
+#include "app/appleisten.h"
 #include "document/ui/toolbaranpassen.h"
 #include "document/ui/toolbarex.h"
 #include "grid/ui/grideinstellungendlg.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/fenstergruppen.h"
-#include "document/toolbarressourcen.h"
+#include "app/appleisten.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "document/vorlagen.h"

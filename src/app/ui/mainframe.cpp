@@ -73,6 +73,7 @@
 #include "planning/ui/totaldiagdlg.h"
 #include "base/ui/qttext.h"
 #include "courses/coursesbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ constexpr int kToolbars = 2;
 constexpr int kNachOptimierung = 10009;
 constexpr int kFensterMinimiert = 2;  // the show command stored as "WinState"
 constexpr int kLeistenTaktMs = 250;
+// The image of the exams button on the substitution bar.
+constexpr int kPruefungenBild = 4958;
 
 
 // The name of the window group applied last, for its status-bar pane; empty
@@ -260,9 +263,10 @@ void CMainFrame::UpdateToolbars()
         // The bar's own visibility flags hold as well as the state's rule.
         const bool zeigen = ModulleisteErlaubt(basis.GetBarId(), lage) && basis.IsAllowed(lage.modi) &&
                             m_App.GetSettingInt("Toolbars", basis.GetStateKey(), 1, kToolbars) == 1;
-        if (zeigen && basis.GetBarId() == leiste::kVertretung && basis.CommandToIndex(leiste::kPruefungen) < 0) {
-            bar->InsertButton(leiste::kTageslisten, leiste::kPruefungen, leiste::kPruefungenBild);
-            bar->InsertButton(leiste::kTageslisten, 0, 0);
+        // The substitution bar takes the exams before the daily lists.
+        if (zeigen && basis.GetBarId() == leiste::kVertretung && basis.CommandToIndex(befehl::kKlausurenBefehl) < 0) {
+            bar->InsertButton(befehl::kTagesListen, befehl::kKlausurenBefehl, kPruefungenBild);
+            bar->InsertButton(befehl::kTagesListen, 0, 0);
         }
         bar->setVisible(zeigen);
     }

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMdiArea>
 
-#include "document/toolbarressourcen.h"
+#include "app/appleisten.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/ui/qttext.h"

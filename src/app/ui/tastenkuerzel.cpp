@@ -9,23 +9,25 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "base/standardbefehle.h"
+
 namespace {
 
 // clang-format off
 constexpr std::array kTastenKuerzel{
-    STastenKuerzel{30036, "Ctrl+S"},
-    STastenKuerzel{57601, "Ctrl+O"},
-    STastenKuerzel{57634, "Ctrl+C"},
-    STastenKuerzel{57634, "Ctrl+Ins"},
-    STastenKuerzel{57635, "Ctrl+X"},
-    STastenKuerzel{57635, "Shift+Del"},
-    STastenKuerzel{57637, "Ctrl+V"},
-    STastenKuerzel{57637, "Shift+Ins"},
-    STastenKuerzel{57643, "Ctrl+Z"},
-    STastenKuerzel{57644, "Ctrl+Y"},
-    STastenKuerzel{57607, "Ctrl+P"},
-    STastenKuerzel{57609, "Ctrl+W"},
-    STastenKuerzel{30084, "Ctrl+K"},
+    STastenKuerzel{befehl::kSpeichern, "Ctrl+S"},
+    STastenKuerzel{befehl::kOeffnen, "Ctrl+O"},
+    STastenKuerzel{befehl::kKopieren, "Ctrl+C"},
+    STastenKuerzel{befehl::kKopieren, "Ctrl+Ins"},
+    STastenKuerzel{befehl::kAusschneiden, "Ctrl+X"},
+    STastenKuerzel{befehl::kAusschneiden, "Shift+Del"},
+    STastenKuerzel{befehl::kEinfuegen, "Ctrl+V"},
+    STastenKuerzel{befehl::kEinfuegen, "Shift+Ins"},
+    STastenKuerzel{befehl::kRueckgaengig, "Ctrl+Z"},
+    STastenKuerzel{befehl::kWiederholen, "Ctrl+Y"},
+    STastenKuerzel{befehl::kDrucken, "Ctrl+P"},
+    STastenKuerzel{befehl::kSeitenansicht, "Ctrl+W"},
+    STastenKuerzel{befehl::kAlleFensterSchliessen, "Ctrl+K"},
     STastenKuerzel{401, "F6", true},
     STastenKuerzel{402, "Shift+F6", true},
     STastenKuerzel{403, "Alt+Right", true},

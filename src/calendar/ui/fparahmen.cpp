@@ -9,7 +9,7 @@
 
 #include "calendar/calendarbefehle.h"
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "calendar/calendarleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
 #include "document/ui/hauptfenster.h"

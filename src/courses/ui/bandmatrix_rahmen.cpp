@@ -9,7 +9,7 @@
 #include <QPointer>
 
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "courses/coursesleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"

@@ -11,7 +11,7 @@
 
 #include "courses/coursesbefehle.h"
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "courses/coursesleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
 #include "document/ui/toolbarex.h"

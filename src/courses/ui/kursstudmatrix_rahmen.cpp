@@ -8,7 +8,7 @@
 #include <QClipboard>
 
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "courses/coursesleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"

@@ -10,7 +10,7 @@
 #include <QStyle>
 
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "courses/coursesleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "courses/ui/kursfilter.h"
 #include "document/ui/toolbarex.h"

@@ -15,7 +15,7 @@
 #include <QSplitter>
 
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "courses/coursesleisten.h"
 #include "document/ui/fensterrahmen.h"
 #include "document/ui/hauptfenster.h"
 #include "document/ui/toolbarex.h"

@@ -10,7 +10,7 @@
 #include <QSplitter>
 
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "courses/coursesleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"

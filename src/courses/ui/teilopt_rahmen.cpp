@@ -11,7 +11,7 @@
 #include <QSplitter>
 #include <QTimer>
 
-#include "document/toolbarressourcen.h"
+#include "courses/coursesleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
 #include "document/ui/vorlagenrahmen.h"

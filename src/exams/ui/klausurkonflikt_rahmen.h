@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "document/ui/rechteckrahmen.h"
+#include "exams/ui/examsleisten.h"
 
 class CKlausurListe;
 class CKlausurResultsDetails;
@@ -19,7 +20,7 @@ class CReportView;
 class CKlausurResultsWnd : public CRechteckRahmen {
     Q_OBJECT
 public:
-    static constexpr int kToolbar = 4909;
+    static constexpr int kToolbar = toolbarressource::kKlausurKonflikte;
     static constexpr int kEinstellungen = 34070;
     // The answer of an open conflicts window to 0x8008 and 0x8013.
     static constexpr std::intptr_t kAntwort = 19275;

@@ -14,6 +14,7 @@
 #include "exams/ui/klausurmatrix_panes.h"
 #include "document/ui/einzelrahmen.h"
 #include "document/klausurmatrix_fenster.h"
+#include "exams/ui/examsleisten.h"
 
 class CBefehlsWeg;
 class CRahmenSicht;
@@ -24,7 +25,7 @@ class CChildFrameKlausurMatrix : public CEinzelRahmen, private IKlausurMatrixRah
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKlausurMatrix";
-    static constexpr int kToolbar = 4905;
+    static constexpr int kToolbar = toolbarressource::kKlausurMatrix;
     static constexpr int kNeuePlanung = 34106;
     static constexpr int kKonflikte = 34071;
     static constexpr int kNeuanzeige = 34064;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "courses/ui/filterrahmen.h"
+#include "exams/ui/examsleisten.h"
 
 class CBefehlsWeg;
 class CKlausurListe;
@@ -25,7 +26,7 @@ class CChildFrameKlausurPlanung : public CFilterRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKlausurPlanung";
-    static constexpr int kToolbar = 4908;
+    static constexpr int kToolbar = toolbarressource::kKlausurPlanung;
     static constexpr int kJahrgangCombo = 34052;
     static constexpr int kKlassenCombo = 34034;
     static constexpr int kNeu = 34068;

@@ -7,6 +7,7 @@
 #include "base/elementbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
+#include "views/viewsleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
 #include "document/ui/toolbarex.h"

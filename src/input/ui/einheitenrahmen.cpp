@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "input/inputleisten.h"
 #include "document/ui/toolbarex.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"

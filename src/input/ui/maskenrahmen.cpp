@@ -16,6 +16,7 @@
 
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
+#include "input/inputleisten.h"
 #include "document/ui/childframe.h"
 #include "document/dynamischeeintraege.h"
 #include "document/ui/hauptfenster.h"

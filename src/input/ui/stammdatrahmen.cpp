@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "input/inputleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/toolbaranpassen.h"
 #include "document/ui/toolbarex.h"

@@ -11,6 +11,7 @@
 
 #include "document/ui/einzelrahmen.h"
 #include "input/umatrix.h"
+#include "input/inputleisten.h"
 
 class CBefehlsWeg;
 class CUMatrixDetailView;
@@ -22,7 +23,7 @@ class CChildFrameUMatrix : public CEinzelRahmen, public IUMatrixFenster {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameUMatrix";
-    static constexpr int kToolbar = 5022;
+    static constexpr int kToolbar = toolbarressource::kUnterrichtsMatrix;
     static constexpr int kEinstellungenCombo = 35303;
     static constexpr int kComboBreite = 100;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "input/inputleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"

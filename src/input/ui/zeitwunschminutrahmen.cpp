@@ -6,7 +6,7 @@
 
 #include <QAction>
 
-#include "document/toolbarressourcen.h"
+#include "input/inputleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"

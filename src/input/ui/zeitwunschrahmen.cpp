@@ -12,6 +12,7 @@
 
 #include "base/elementbefehle.h"
 #include "document/toolbarressourcen.h"
+#include "input/inputleisten.h"
 #include "document/ui/childframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/fixfeld.h"

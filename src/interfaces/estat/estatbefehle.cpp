@@ -10,7 +10,7 @@ namespace {
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
 constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
-    {.id = befehl::kEStat, .textRef = 40627, .flags = befehl::kData|befehl::kLineById, .gruppe = 5, .recht = 225, .imex = ImEx(2, 19, true, false)},
+    {.id = befehl::kEStat, .textRef = 40627, .flags = befehl::kData|befehl::kLineById, .gruppe = 5, .recht = 225, .knopfText = 49600, .imex = ImEx(2, 19, true, false)},
 }));
 // clang-format on
 #pragma GCC diagnostic pop

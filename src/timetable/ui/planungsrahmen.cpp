@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "document/befehlsweg.h"
-#include "document/toolbarressourcen.h"
+#include "timetable/timetableleisten.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
 #include "views/ui/spezialrahmen.h"

@@ -16,6 +16,7 @@
 #include <QSplitter>
 
 #include "substitution/bereitschaftstag.h"
+#include "calendar/calendarleisten.h"
 #include "document/hauptleisten.h"
 #include "document/toolbarressourcen.h"
 #include "views/ui/kalenderrahmen.h"
@@ -55,6 +56,7 @@
 #include "views/lehrervorschlag.h"
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
+#include "substitution/substitutionleisten.h"
 #include "grid/ui/vsflexgrid.h"
 #include "views/ui/anrechform.h"
 #include "views/ui/grid.h"
@@ -72,16 +74,16 @@ constexpr int kBerNeuanzeige = 32100;
 const std::vector<SSpezialArt>& SpezialArten()
 {
     static const std::vector<SSpezialArt> arten{
-        {"CChildFrameAbsenz", EVorlage::Absenz, EVorlage::AbsenzLight, 16314, 1, 2049, {}, {32019},
+        {"CChildFrameAbsenz", EVorlage::Absenz, EVorlage::AbsenzLight, 16314, 1, toolbarressource::kPeriodenMaske, {}, {32019},
          {"CVtrWahl", "CGrid"}},
-        {"CChildFrameVA", EVorlage::VA, std::nullopt, 16321, 1, 2049, {32021, 32036, 32035}, {},
+        {"CChildFrameVA", EVorlage::VA, std::nullopt, 16321, 1, toolbarressource::kPeriodenMaske, {32021, 32036, 32035}, {},
          {"CVtrWahl", "CGrid"}},
-        {"CChildFrameVtr", EVorlage::Vtr, std::nullopt, 16313, 1, 2051, {}, {32036, 32035, 32052, 32057, 32065, 32123, 32086},
+        {"CChildFrameVtr", EVorlage::Vtr, std::nullopt, 16313, 1, toolbarressource::kVertretungsMaske, {}, {32036, 32035, 32052, 32057, 32065, 32123, 32086},
          {"CVtrWahl", "CGrid"}, false, false},
-        {"CChildFrameAnrechnung", EVorlage::Anrechnung, std::nullopt, 23400, 2, 2049, {}, {},
+        {"CChildFrameAnrechnung", EVorlage::Anrechnung, std::nullopt, 23400, 2, toolbarressource::kPeriodenMaske, {}, {},
          {"CAnrechForm", "CGrid"}},
-        {"CChildFrameBer", EVorlage::Ber, std::nullopt, 26150, 1, 2081, {32042}, {}, {"CBerForm", "CBerGrid"}},
-        {"CChildFramePA", EVorlage::PA, std::nullopt, 23500, 2, 2081, {}, {}, {"CPaForm", "CPaGrid"}},
+        {"CChildFrameBer", EVorlage::Ber, std::nullopt, 26150, 1, toolbarressource::kBereitschaftPause, {32042}, {}, {"CBerForm", "CBerGrid"}},
+        {"CChildFramePA", EVorlage::PA, std::nullopt, 23500, 2, toolbarressource::kBereitschaftPause, {}, {}, {"CPaForm", "CPaGrid"}},
         {"CChildFrameKalender", EVorlage::Kalender, EVorlage::KalenderLight, 16310, 1, 0, {}, {},
          {"CKalenderForm", "CKalenderGrid"}},
         {"CChildFrameKalTagText", EVorlage::KalTagText, std::nullopt, 22173, 1, 0, {}, {}, {"CKalTagesTexte"}},
@@ -91,7 +93,7 @@ const std::vector<SSpezialArt>& SpezialArten()
         {"CChildFrameVPdlg", EVorlage::VPdlg, EVorlage::VPdlgLight, 16126, 1, 2068, {}, {}, {"CVPdlgGrid"}},
         {"CChildFrameVtrVorschlag", std::nullopt, std::nullopt, 22105, 1, 2062, {}, {32066, 32083},
          {"CVtrVorschlagForm", "CVtrVorschlagGrid", "CVtrVorziehungGrid"}},
-        {"CChildFramePerFin", EVorlage::PerFin, std::nullopt, 16304, 1, 1088, {}, {}, {"CPerFinLDlg", "CPerFinRDlg"}, true},
+        {"CChildFramePerFin", EVorlage::PerFin, std::nullopt, 16304, 1, toolbarressource::kPerFin, {}, {}, {"CPerFinLDlg", "CPerFinRDlg"}, true},
     };
     return arten;
 }

@@ -18,6 +18,7 @@
 
 #include "document/hauptleisten.h"
 #include "document/toolbarressourcen.h"
+#include "timetable/timetableleisten.h"
 #include "document/ui/mdichild.h"
 #include "app/ui/vorlagendialog.h"
 #include "document/ui/vorlagenrahmen.h"

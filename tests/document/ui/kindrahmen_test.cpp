@@ -12,6 +12,7 @@
 
 #include "base/elementbefehle.h"
 #include "document/toolbarressourcen.h"
+#include "timetable/timetableleisten.h"
 #include "document/ui/mdichild.h"
 #include "document/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"
