@@ -22,8 +22,8 @@ constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kBandMatrixBefehl, .textRef = 11530, .flags = befehl::kData, .gruppe = 22, .recht = 250, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 3)}, .leisten = {Auf(leiste::Bar::Kursplanung, 2)}, .knopfText = 11530},
     {.id = befehl::kKurswahlLoeschenBefehl, .textRef = 40620, .flags = befehl::kData|befehl::kNoRo|befehl::kNoSubst|befehl::kNoMin|befehl::kIdle|befehl::kStud, .gruppe = 22, .recht = 251, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 7)}, .leisten = {Auf(leiste::Bar::Kursplanung, 7)}, .knopfText = 40620},
     {.id = befehl::kKursStudMatrixBefehl, .textRef = 49543, .flags = befehl::kData, .gruppe = 22, .recht = 250, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 2)}, .leisten = {Auf(leiste::Bar::Kursplanung, 4)}, .knopfText = 49543},
-    {.id = befehl::kKlausurenBefehl, .textRef = 49570, .flags = befehl::kData, .gruppe = 22, .recht = 252, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 9)}, .knopfText = 49570},
-    {.id = befehl::kKlausurplanungBefehl, .textRef = 49571, .flags = befehl::kData, .gruppe = 22, .recht = 252, .waechter = befehl::kH|befehl::kR, .waechterRecht = 252, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 10)}, .knopfText = 49571},
+    {.id = befehl::kKlausurenBefehl, .textRef = 49570, .flags = befehl::kData, .gruppe = 22, .recht = 252, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 9)}, .knopfText = 49570, .bild = EBildMotiv::Kalender},
+    {.id = befehl::kKlausurplanungBefehl, .textRef = 49571, .flags = befehl::kData, .gruppe = 22, .recht = 252, .waechter = befehl::kH|befehl::kR, .waechterRecht = 252, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 10)}, .knopfText = 49571, .bild = EBildMotiv::Kalender},
     {.id = befehl::kKlassenstufeBefehl, .textRef = 40702, .flags = befehl::kData|befehl::kIdle|befehl::kStud, .gruppe = 22, .recht = 249, .plaetze = {Im(menue::kVoll, menue::Popup::Studenten, 4)}, .knopfText = 40702},
 }));
 // clang-format on

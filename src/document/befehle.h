@@ -19,6 +19,7 @@
 
 #include "base/standardbefehle.h"
 #include "document/leistenplatz.h"
+#include "document/bildmotiv.h"
 #include "document/menueplatz.h"
 
 class CDienstRegister;
@@ -37,6 +38,8 @@ inline constexpr std::uint32_t kLineById = 0x10000; // text line chosen per comm
 inline constexpr std::uint32_t kUndo = 0x80000;     // the change list is not empty
 inline constexpr std::uint32_t kRedo = 0x100000;    // a change taken back waits for a redo
 inline constexpr std::uint32_t kDb = 0x2000000;     // database mode
+// Not a condition: a dynamic range, whose items take the text their menu gives them.
+inline constexpr std::uint32_t kDynamisch = 0x4000000;
 inline constexpr std::uint32_t kNoEnable = 0x80000000u;  // compute only
 
 // Conditions outside the flags, each of which can only disable.
@@ -99,6 +102,9 @@ struct SBefehl {
     std::uint8_t bedingungen = 0;  // befehl::kUngeteilt ...
     // Its place in the country part of the Import/Export popup.
     SImExPlatz imex{};
+    // The motif of its button's picture (a range's record gives it to its
+    // first number only); Befehl: the words of the button's text choose.
+    EBildMotiv bild = EBildMotiv::Befehl;
 };
 
 // A module's records as its record file writes them, ordered by number, each

@@ -100,7 +100,7 @@ SBefehlsAnzeige CBefehlsFreigabe::Aktualisieren(int id, const SBefehlsLage& lage
         const auto name = lage.fensterSatz ? lage.fensterSatz(id - kFensterSatzVor) : std::nullopt;
         a.enabled = name.has_value();
         if (name) a.text = *name + "\n" + *name;
-    } else if (InBereich(id, 61, 99)) {
+    } else if ((flags & befehl::kDynamisch) != 0) {
         a.enabled = UpdateMenuItem(lage, 0, flags, {}, zeile->gruppe, zeile->recht, 0, id, nullptr);
         if (lage.sprachtabelle && !ort.aktuellerText.empty())
             a.text = m_Cache.ApplyMenuMnemonic(ort.aktuellerText, zeile->gruppe);

@@ -10,7 +10,7 @@ namespace {
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
 constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
-    {.id = befehl::kStpFormatErster, .idBis = befehl::kStpFormatLetzter, .flags = befehl::kData, .gruppe = 10, .recht = 236},
+    {.id = befehl::kStpFormatErster, .idBis = befehl::kStpFormatLetzter, .flags = befehl::kData|befehl::kDynamisch, .gruppe = 10, .recht = 236},
     {.id = befehl::kStpKlassen, .textRef = 18112, .flags = befehl::kData, .gruppe = 10, .recht = 236, .plaetze = {Im(menue::kVoll, menue::Popup::Stundenplan, 0), Im(menue::kLight, menue::Popup::Stundenplan, 0)}, .popupStart = true},
     {.id = befehl::kStpLehrer, .textRef = 18114, .flags = befehl::kData, .gruppe = 10, .recht = 236, .plaetze = {Im(menue::kVoll, menue::Popup::Stundenplan, 1), Im(menue::kLight, menue::Popup::Stundenplan, 1)}},
     {.id = befehl::kStpRaeume, .textRef = 18116, .flags = befehl::kData, .gruppe = 10, .recht = 236, .plaetze = {Im(menue::kVoll, menue::Popup::Stundenplan, 2), Im(menue::kLight, menue::Popup::Stundenplan, 2)}},

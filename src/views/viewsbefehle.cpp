@@ -12,13 +12,13 @@ namespace {
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
 constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
-    {.id = befehl::kUntMaskeErste, .idBis = befehl::kUntMaskeLetzte, .flags = befehl::kData, .gruppe = 14, .recht = 231},
-    {.id = befehl::kStammMaskeErste, .idBis = befehl::kStammMaskeLetzte, .flags = befehl::kData, .gruppe = 9, .recht = 227},
+    {.id = befehl::kUntMaskeErste, .idBis = befehl::kUntMaskeLetzte, .flags = befehl::kData|befehl::kDynamisch, .gruppe = 14, .recht = 231},
+    {.id = befehl::kStammMaskeErste, .idBis = befehl::kStammMaskeLetzte, .flags = befehl::kData|befehl::kDynamisch, .gruppe = 9, .recht = 227},
     {.id = befehl::kSummenzeile},
-    {.id = befehl::kErstesElement, .textRef = 6040, .flags = befehl::kData, .gruppe = 7, .plaetze = {Im(menue::kVoll, menue::Popup::Bearbeiten, 8), Im(menue::kLight, menue::Popup::Bearbeiten, 7)}, .leisten = {Auf(leiste::Bar::InfoAnzeige, 0)}, .knopfText = 6040},
-    {.id = befehl::kLetztesElement, .textRef = 6042, .flags = befehl::kData, .gruppe = 7, .plaetze = {Im(menue::kVoll, menue::Popup::Bearbeiten, 9), Im(menue::kLight, menue::Popup::Bearbeiten, 8)}, .leisten = {Auf(leiste::Bar::InfoAnzeige, 3)}, .knopfText = 6042},
-    {.id = befehl::kNaechstesElement, .textRef = 6044, .flags = befehl::kData, .gruppe = 7, .plaetze = {Im(menue::kVoll, menue::Popup::Bearbeiten, 11), Im(menue::kLight, menue::Popup::Bearbeiten, 10)}, .leisten = {Auf(leiste::Bar::InfoAnzeige, 2)}, .knopfText = 6044},
-    {.id = befehl::kVorherigesElement, .textRef = 6046, .flags = befehl::kData, .gruppe = 7, .plaetze = {Im(menue::kVoll, menue::Popup::Bearbeiten, 10), Im(menue::kLight, menue::Popup::Bearbeiten, 9)}, .leisten = {Auf(leiste::Bar::InfoAnzeige, 1)}, .knopfText = 6046},
+    {.id = befehl::kErstesElement, .textRef = 6040, .flags = befehl::kData, .gruppe = 7, .plaetze = {Im(menue::kVoll, menue::Popup::Bearbeiten, 8), Im(menue::kLight, menue::Popup::Bearbeiten, 7)}, .leisten = {Auf(leiste::Bar::InfoAnzeige, 0)}, .knopfText = 6040, .bild = EBildMotiv::Anfang},
+    {.id = befehl::kLetztesElement, .textRef = 6042, .flags = befehl::kData, .gruppe = 7, .plaetze = {Im(menue::kVoll, menue::Popup::Bearbeiten, 9), Im(menue::kLight, menue::Popup::Bearbeiten, 8)}, .leisten = {Auf(leiste::Bar::InfoAnzeige, 3)}, .knopfText = 6042, .bild = EBildMotiv::Ende},
+    {.id = befehl::kNaechstesElement, .textRef = 6044, .flags = befehl::kData, .gruppe = 7, .plaetze = {Im(menue::kVoll, menue::Popup::Bearbeiten, 11), Im(menue::kLight, menue::Popup::Bearbeiten, 10)}, .leisten = {Auf(leiste::Bar::InfoAnzeige, 2)}, .knopfText = 6044, .bild = EBildMotiv::Vor},
+    {.id = befehl::kVorherigesElement, .textRef = 6046, .flags = befehl::kData, .gruppe = 7, .plaetze = {Im(menue::kVoll, menue::Popup::Bearbeiten, 10), Im(menue::kLight, menue::Popup::Bearbeiten, 9)}, .leisten = {Auf(leiste::Bar::InfoAnzeige, 1)}, .knopfText = 6046, .bild = EBildMotiv::Zurueck},
     {.id = befehl::kStammKlassen, .textRef = 18100, .flags = befehl::kData, .gruppe = 9, .recht = 226, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 0), Im(menue::kLight, menue::Popup::Stammdaten, 1)}, .popupStart = true},
     {.id = befehl::kStammLehrer, .textRef = 18102, .flags = befehl::kData, .gruppe = 9, .recht = 226, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 1), Im(menue::kLight, menue::Popup::Stammdaten, 2)}},
     {.id = befehl::kStammRaeume, .textRef = 18104, .flags = befehl::kData, .gruppe = 9, .recht = 226, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 2), Im(menue::kLight, menue::Popup::Stammdaten, 3)}},

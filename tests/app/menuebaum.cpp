@@ -36,9 +36,10 @@ std::string MenueBaumText()
     }
     aus << "rows\n";
     for (const SBefehl& b : Befehlstabelle()) {
-        aus << b.id << '-' << b.idBis << " text " << b.textRef << " flags " << b.flags << " group " << b.gruppe
+        aus << b.id << '-' << b.idBis << " text " << b.textRef << " flags " << (b.flags & ~befehl::kDynamisch) << " group " << b.gruppe
             << " right " << b.recht << " guards " << int{b.waechter} << '/' << b.waechterRecht << " alias "
-            << b.aliasVon << (b.ohneHandler ? " unhandled" : "") << (IstBefehlOffen(b.id) ? " open" : "") << '\n';
+            << b.aliasVon << (b.ohneHandler ? " unhandled" : "") << (IstBefehlOffen(b.id) ? " open" : "")
+            << ((b.flags & befehl::kDynamisch) != 0 ? " dynamic" : "") << '\n';
     }
     return aus.str();
 }

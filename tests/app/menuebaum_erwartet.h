@@ -380,9 +380,9 @@ menu 137
     --
     57664
 rows
-61-80 text 0 flags 2 group 10 right 236 guards 0/0 alias 0
-81-89 text 0 flags 2 group 14 right 231 guards 0/0 alias 0
-91-99 text 0 flags 2 group 9 right 227 guards 0/0 alias 0
+61-80 text 0 flags 2 group 10 right 236 guards 0/0 alias 0 dynamic
+81-89 text 0 flags 2 group 14 right 231 guards 0/0 alias 0 dynamic
+91-99 text 0 flags 2 group 9 right 227 guards 0/0 alias 0 dynamic
 18205-18205 text 0 flags 0 group 0 right 0 guards 0/0 alias 0
 30000-30000 text 6040 flags 2 group 7 right 0 guards 0/0 alias 0
 30001-30001 text 6042 flags 2 group 7 right 0 guards 0/0 alias 0

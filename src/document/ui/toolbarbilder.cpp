@@ -9,25 +9,13 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "base/elementbefehle.h"
+#include "document/befehle.h"
+#include "document/hauptleisten.h"
 #include "document/toolbarbase.h"
 
 namespace {
 
 using M = EBildMotiv;
-
-// The commands whose motif their text does not tell.
-constexpr std::array<std::pair<int, EBildMotiv>, 33> kBefehle{{
-    {57600, M::Neu},          {57601, M::Oeffnen},     {30036, M::Speichern},     {30037, M::Speichern},
-    {57607, M::Drucken},      {57609, M::Vorschau},    {57643, M::Rueckgaengig},  {57644, M::Vor},  {30106, M::Rueckgaengig},
-    {57664, M::Info},         {57669, M::Hilfe},       {30204, M::Hilfe},         {30127, M::Kalender},
-    {30188, M::Liste},        {30179, M::Fach},        {30021, M::Optimierung},   {30025, M::Diagnose},
-    {30027, M::Stundenplan},  {30028, M::Stundenplan}, {30112, M::Fenster},       {30113, M::Tausch},
-    {befehl::kErstesElement, M::Anfang}, {befehl::kLetztesElement, M::Ende}, {befehl::kNaechstesElement, M::Vor},
-    {befehl::kVorherigesElement, M::Zurueck},
-    {30125, M::Neuanzeige},   {30169, M::Kalender},    {30203, M::Kalender},      {30131, M::Web},
-    {30231, M::Mail},         {30085, M::Loeschen},    {30095, M::Tausch},        {30284, M::Liste},
-}};
 
 // Words of the button text and their motif, the more particular first.
 constexpr std::array<std::pair<std::string_view, EBildMotiv>, 56> kWoerter{{
@@ -292,9 +280,10 @@ void Zeichnen(QPainter& maler, EBildMotiv motiv)
 
 EBildMotiv ButtonMotiv(int befehl)
 {
-    for (const auto& [id, motiv] : kBefehle) {
-        if (id == befehl) return motiv;
-    }
+    // The command's record names the motif its text does not tell; the
+    // periods' combo box on the main bar has no record.
+    if (const SBefehl* b = FindeBefehl(befehl); b != nullptr && b->id == befehl && b->bild != M::Befehl) return b->bild;
+    if (befehl == leiste::kPeriodenCombo) return M::Kalender;
     const QString text = QString::fromStdString(CToolBarBase::GetButtonText(befehl)).remove(QLatin1Char('&')).toLower();
     for (const auto& [wort, motiv] : kWoerter) {
         if (text.contains(QString::fromUtf8(wort.data(), static_cast<qsizetype>(wort.size())))) return motiv;

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the toolbar buttons. Each command shows a motif: a file,
-// the printer, a timetable, a teacher, a class, a room ... chosen by the
-// command or by the words of its button text. The motif's picture comes
+// the printer, a timetable, a teacher, a class, a room ... named by the
+// command's record or chosen by the words of its button text. The motif's picture comes
 // from the icon theme under its freedesktop name (the desktop's theme,
 // else the Tango theme), else from the program's own drawn set, so that
 // every button shows a picture.
@@ -9,14 +9,9 @@
 #include <QIcon>
 #include <QString>
 
-class QPixmap;
+#include "document/bildmotiv.h"
 
-// The motifs of the buttons.
-enum class EBildMotiv {
-    Neu, Oeffnen, Speichern, Drucken, Vorschau, Rueckgaengig, Loeschen, Hilfe, Info, Kalender, Stundenplan,
-    Lehrer, Klasse, Raum, Fach, Student, Optimierung, Diagnose, Einstellungen, Fenster, Liste, Zurueck, Vor,
-    Anfang, Ende, Farbe, Zeit, Fixieren, Tausch, Mail, Web, Neuanzeige, Befehl
-};
+class QPixmap;
 
 // The motif of a command's button.
 [[nodiscard]] EBildMotiv ButtonMotiv(int befehl);
