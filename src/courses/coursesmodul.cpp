@@ -3,6 +3,7 @@
 #include "courses/bandmatrix_fenster.h"
 #include "courses/coursesbefehle.h"
 #include "courses/kopplung_fenster.h"
+#include "courses/kurs_schwierigkeit.h"
 #include "courses/kursbestand.h"
 #include "courses/kursdaten_refresh.h"
 #include "courses/kursstud_fenster.h"
@@ -50,6 +51,7 @@ void CCoursesModul::Anmelden(CDienstRegister& dienste)
     }
     KursPlanungAnmelden();
     KursDatenAnmelden();
+    KursSchwierigkeitAnmelden();
 }
 
 void CCoursesModul::Abmelden()
