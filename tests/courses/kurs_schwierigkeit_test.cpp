@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -7,10 +8,13 @@
 #include "base/programm.h"
 #include "courses/coursesmodul.h"
 #include "courses/kurs_schwierigkeit.h"
+#include "model/student.h"
 #include "model/unt.h"
+#include "model/untliste.h"
 #include "model/untschueler.h"
 #include "model/zeitraster.h"
 #include "optimiser/bewertung.h"
+#include "optimiser/kleinlauf.h"
 #include "optimiser/untschwierigkeit.h"
 #include "support/fixture.h"
 
@@ -117,3 +121,44 @@ TEST_F(KursSchwierigkeitTest, TheTermComesWithTheCoursesModuleAndGoesWithIt)
 }
 
 }  // namespace
+
+// Whole runs of the optimiser on the small generated school with the
+// courses module loaded.
+class KursLaufTest : public KleinLaufTest {
+protected:
+    void Neu()
+    {
+        TearDown();
+        SetUp();
+    }
+};
+
+TEST_F(KursLaufTest, APlanWithoutCoursesStaysAsItWasAndCourseLessonsAreWeighedOnTheRealEvaluation)
+{
+    Lauf('A');
+    const std::uint64_t ohneModul = PlanFingerabdruck();
+    const int kollisionen = LehrerKollisionen();
+    Neu();
+    {
+        CModulListe liste(TheDienste());
+        liste.Laden(std::make_unique<CCoursesModul>());
+        Lauf('A');
+        EXPECT_EQ(PlanFingerabdruck(), ohneModul);
+
+        // Three lessons become courses: their difficulty takes the term, the
+        // run still ends with no more teacher clashes than before.
+        Neu();
+        std::vector<CUnt*> kurse;
+        auto* student = static_cast<CStudent*>(fixture::NeuesElement('T', "Ada"));
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (kurse.size() == 3) break;
+            if (unt->m_nStunden < 2) continue;
+            unt->m_pSchueler = std::make_unique<CUntSchueler>();
+            unt->m_pSchueler->m_apStudenten.push_back(student);
+            kurse.push_back(unt.get());
+        }
+        ASSERT_EQ(kurse.size(), 3u);
+        Lauf('A');
+        EXPECT_LE(LehrerKollisionen(), kollisionen);
+    }
+}
