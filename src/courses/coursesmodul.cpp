@@ -4,6 +4,7 @@
 #include "courses/coursesbefehle.h"
 #include "courses/coursesleisten.h"
 #include "courses/kopplung_fenster.h"
+#include "courses/kurs_schwierigkeit.h"
 #include "courses/kursbestand.h"
 #include "courses/kursdaten_refresh.h"
 #include "courses/kursstud_fenster.h"
@@ -53,6 +54,7 @@ void CCoursesModul::Anmelden(CDienstRegister& dienste)
     }
     KursPlanungAnmelden();
     KursDatenAnmelden();
+    KursSchwierigkeitAnmelden();
 }
 
 void CCoursesModul::Abmelden()
