@@ -9,11 +9,12 @@
 
 #include <span>
 
+#include "substitution/substitutionbefehle.h"
+
 struct SBefehl;
 
 namespace befehl {
 inline constexpr int kSchuldaten = 30019;
-inline constexpr int kVtrEinstellungen = 30153;
 }  // namespace befehl
 
 // The records of these commands, which the module hands over in its Anmelden.

@@ -22,6 +22,10 @@ constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kVtrBeenden, .textRef = 16317, .flags = befehl::kData, .gruppe = 19, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 1), Im(menue::kLight, menue::Popup::Vertretung, 1)}, .knopfText = 16317, .bild = EBildMotiv::Loeschen},
     {.id = befehl::kVtrBeginn, .textRef = 16318, .flags = befehl::kData, .gruppe = 19, .recht = 244, .waechter = befehl::kG, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 0), Im(menue::kLight, menue::Popup::Vertretung, 0)}, .knopfText = 16318, .popupStart = true, .bild = EBildMotiv::Tausch},
     {.id = befehl::kVeranstaltungen, .textRef = 16321, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 6)}, .knopfText = 16321},
+    {.id = befehl::kPausenaufsicht, .textRef = 16164, .flags = befehl::kData|befehl::kNoMin, .gruppe = 15, .recht = 238, .waechter = befehl::kG, .plaetze = {Im(menue::kVoll, menue::Popup::Planung, 12)}},
+    {.id = befehl::kBereitschaft, .textRef = 26150, .flags = befehl::kData|befehl::kNoMin, .gruppe = 19, .recht = 243, .waechter = befehl::kG, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 10)}, .leisten = {Auf(leiste::Bar::Vertretung, 8)}, .knopfText = 26150},
+    {.id = befehl::kVorschlagMenue, .textRef = 22105, .flags = befehl::kData|befehl::kIdle, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 4)}, .knopfText = 22201},
+    {.id = befehl::kVtrEinstellungen, .textRef = 49216, .flags = befehl::kData, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 9)}, .leisten = {Auf(leiste::Bar::Vertretung, 7)}, .knopfText = 16323},
 }));
 // clang-format on
 #pragma GCC diagnostic pop

@@ -25,6 +25,12 @@ inline constexpr int kAbsenzgruende = 30080;
 inline constexpr int kVtrBeenden = 30085;
 inline constexpr int kVtrBeginn = 30095;
 inline constexpr int kVeranstaltungen = 30146;
+// Named by the substitution context menu and the substitution bar; their
+// windows are views' and the input masks'.
+inline constexpr int kPausenaufsicht = 30118;
+inline constexpr int kBereitschaft = 30168;
+inline constexpr int kVorschlagMenue = 32051;
+inline constexpr int kVtrEinstellungen = 30153;
 }  // namespace befehl
 
 // The records of these commands, which the module hands over in its Anmelden.

@@ -178,10 +178,10 @@ std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)
     }
     menue.insert(menue.end(), {{befehl::kPlanungsdialog, LinguaText(16311, 1)},
                                {befehl::kVeranstaltungen, LinguaText(16321, 1)},
-                               {30118, LinguaText(16164, 1)},
+                               {befehl::kPausenaufsicht, LinguaText(16164, 1)},
                                {0, {}},
                                {befehl::kVtrAnsichten, LinguaText(8092, 3)},
-                               {30153, LinguaText(6512, 1)}});
+                               {befehl::kVtrEinstellungen, LinguaText(6512, 1)}});
     return menue;
 }
 

@@ -12,6 +12,8 @@
 
 #include <span>
 
+#include "substitution/substitutionbefehle.h"
+
 struct SBefehl;
 
 namespace befehl {
@@ -39,10 +41,7 @@ inline constexpr int kUntKlassen = 30011;
 inline constexpr int kUntLehrer = 30012;
 inline constexpr int kUnterrichtsAnsichten = 30013;
 inline constexpr int kAnsichtenUebersicht = 30016;
-inline constexpr int kPausenaufsicht = 30118;
-inline constexpr int kBereitschaft = 30168;
 inline constexpr int kTagesListen = 30170;
-inline constexpr int kVorschlagMenue = 32051;
 // The toolbar aliases of the master-data and lesson masks.
 inline constexpr int kStammKlassenLeiste = 35186;
 inline constexpr int kStammStudentenLeiste = 35187;

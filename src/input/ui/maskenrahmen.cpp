@@ -764,7 +764,7 @@ void MaskenRahmenAnmelden()
     SetEditSperreDienste(&sperre);
     // The stand-by planning and the break supervision open through their
     // main-window commands.
-    for (const auto& [typ, befehl] : {std::pair{FensterTyp("Be"), 30168}, std::pair{FensterTyp("Pa"), 30118}}) {
+    for (const auto& [typ, befehl] : {std::pair{FensterTyp("Be"), befehl::kBereitschaft}, std::pair{FensterTyp("Pa"), befehl::kPausenaufsicht}}) {
         SetAnsichtsFensterOeffner(typ, [befehl = befehl](CAnsicht&) {
             IHauptfenster* haupt = Hauptfenster();
             return haupt != nullptr && haupt->OnBefehl(befehl);

@@ -24,6 +24,7 @@
 #include "document/hdocumgebung.h"
 #include "grid/griderweiterung.h"
 #include "grid/spaltenbefehle.h"
+#include "substitution/substitutionbefehle.h"
 #include "grid/ui/kopftipps.h"
 #include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgrid.h"
@@ -69,7 +70,7 @@ struct SVtrBefehl {
     int id;
     int text;
 };
-constexpr SVtrBefehl kVtrBefehle[]{{32051, 22105}, {32053, 22200}, {32054, 16108}, {32057, 22202}};
+constexpr SVtrBefehl kVtrBefehle[]{{befehl::kVorschlagMenue, 22105}, {32053, 22200}, {32054, 16108}, {32057, 22202}};
 
 // The type letter of the current lesson's current coupling line in the
 // mask's edit buffer; empty without one.

@@ -1,5 +1,6 @@
 #include "views/ui/spezialrahmen.h"
 #include "base/standardbefehle.h"
+#include "substitution/substitutionbefehle.h"
 #include "views/ui/detail/spezialart.h"
 
 #include <algorithm>
@@ -291,7 +292,7 @@ namespace {
 
 // The substitution commands of the substitutions window: proposals,
 // cancel, assign a room, split; enabled with right 244.
-constexpr int kVtrVorschlag = 32051;
+constexpr int kVtrVorschlag = befehl::kVorschlagMenue;
 constexpr int kVtrEntfall = 32053;
 constexpr int kVtrRaum = 32054;
 constexpr int kVtrTeilen = 32057;
