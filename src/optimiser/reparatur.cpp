@@ -29,6 +29,7 @@
 #include "optimiser/besterslot.h"
 #include "optimiser/blockteilung.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/schluesselsummen.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/stufenzeiten.h"
 #include "optimiser/verdraengregeln.h"
@@ -1921,16 +1922,23 @@ private:
                                              const std::vector<int>& elemente, int grenze)
     {
         const std::size_t tage = m_aTagSlots.size();
+        // The runs' days, each once.
         std::array<std::size_t, 3> laufTage{};
-        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) laufTage[i] = m_aTag[static_cast<std::size_t>(laeufe.anfang[i])];
-        const auto tagLaeufe = laufTage.begin() + laeufe.anzahl;
+        std::size_t anzahlTage = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) {
+            const std::size_t tag = m_aTag[static_cast<std::size_t>(laeufe.anfang[i])];
+            if (std::find(laufTage.begin(), laufTage.begin() + static_cast<std::ptrdiff_t>(anzahlTage), tag) ==
+                laufTage.begin() + static_cast<std::ptrdiff_t>(anzahlTage))
+                laufTage[anzahlTage++] = tag;
+        }
+        // The element days the hours change, each taken from the day as it
+        // stands when first met (by mark); the others keep their places.
         std::vector<std::uint64_t>& masken = m_aKettenMasken;
         masken.resize(m_apElemente.size() * tage);
-        for (const int e : elemente) {
-            for (auto t = laufTage.begin(); t != tagLaeufe; ++t) {
-                const std::size_t i = static_cast<std::size_t>(e) * tage + *t;
-                masken[i] = m_aBelegtMaske[i];
-            }
+        m_aKettenMarke.resize(masken.size(), 0);
+        if (++m_nKettenMarke == 0) {
+            std::fill(m_aKettenMarke.begin(), m_aKettenMarke.end(), 0);
+            m_nKettenMarke = 1;
         }
         // The hours' places: all leave, then all arrive.
         for (int hin = 0; hin < 2; ++hin) {
@@ -1940,7 +1948,12 @@ private:
                     const std::uint64_t bits = Stellen(x, slot);
                     const std::size_t tag = m_aTag[static_cast<std::size_t>(slot)];
                     for (const int e : LektionVon(x).m_aElemente) {
-                        std::uint64_t& maske = masken[static_cast<std::size_t>(e) * tage + tag];
+                        const std::size_t zelle = static_cast<std::size_t>(e) * tage + tag;
+                        std::uint64_t& maske = masken[zelle];
+                        if (m_aKettenMarke[zelle] != m_nKettenMarke) {
+                            m_aKettenMarke[zelle] = m_nKettenMarke;
+                            maske = m_aBelegtMaske[zelle];
+                        }
                         maske = hin != 0 ? maske | bits : maske & ~bits;
                     }
                 }
@@ -1948,10 +1961,10 @@ private:
         }
         int kosten = 0;
         for (const int e : elemente) {
-            for (auto t = laufTage.begin(); t != tagLaeufe; ++t) {
-                if (std::find(laufTage.begin(), t, *t) != t) continue;  // each day once
-                const std::size_t i = static_cast<std::size_t>(e) * tage + *t;
-                kosten += MaskenKosten(static_cast<std::size_t>(e), i, masken[i]);
+            for (std::size_t t = 0; t < anzahlTage; ++t) {
+                const std::size_t i = static_cast<std::size_t>(e) * tage + laufTage[t];
+                kosten += MaskenKosten(static_cast<std::size_t>(e), i,
+                                       m_aKettenMarke[i] == m_nKettenMarke ? masken[i] : m_aBelegtMaske[i]);
             }
             if (kosten >= grenze) break;
         }
@@ -2033,7 +2046,7 @@ private:
         }
     }
     // An hour of subject row `zeile` leaving or reaching a slot, as one
-    // number that orders the changes by row, day and slot.
+    // number: the row, the day and the slot.
     [[nodiscard]] std::uint64_t FachAenderung(std::uint32_t zeile, int slot, bool dazu) const
     {
         return (std::uint64_t{zeile} << 32) | (std::uint64_t{m_aTag[static_cast<std::size_t>(slot)]} << 24) |
@@ -2045,31 +2058,34 @@ private:
                                              std::size_t anzahlTage)
     {
         const std::size_t tageZahl = m_aTagSlots.size();
-        std::vector<std::uint64_t>& aenderungen = m_aFachAenderungen;
-        std::sort(aenderungen.begin(), aenderungen.end());
+        // Each row's slot: the hours reaching it less those leaving.
+        CSchluesselSummen<int>& deltas = m_FachDeltas;
+        deltas.Neu(m_aFachAenderungen.size());
+        for (const std::uint64_t aenderung : m_aFachAenderungen) deltas.Bei(aenderung >> 1) += (aenderung & 1U) != 0 ? 1 : -1;
+        // Each row's day: its bits as the hours leave and arrive.
+        CSchluesselSummen<std::uint64_t>& masken = m_FachMasken;
+        masken.Neu(deltas.Eintraege().size());
+        for (const auto& [zeileSlot, delta] : deltas.Eintraege()) {
+            const auto zeile = static_cast<std::size_t>(zeileSlot >> 31);
+            const auto tag = static_cast<std::size_t>((zeileSlot >> 23) & 0xffU);
+            const CRegelTag& regelTag = m_aRegelTag[zeile * tageZahl + tag];
+            std::uint64_t& maske = masken.Bei(zeileSlot >> 23, regelTag.maske);
+            if (delta == 0) continue;
+            const auto slot = static_cast<std::size_t>(zeileSlot & 0x7fffffU);
+            const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[slot];
+            int anzahl = 0;
+            if ((regelTag.maske & bit) != 0) {
+                anzahl = 1;
+                if ((regelTag.mehr & bit) != 0) anzahl += m_aRegelSlots[zeile * Breite() + slot];
+            }
+            maske = anzahl + delta > 0 ? maske | bit : maske & ~bit;
+        }
         int zweimal = 0;
         int getrennt = 0;
-        for (std::size_t i = 0; i < aenderungen.size();) {
-            // One row's day: its bits as the hours leave and arrive.
-            const std::uint64_t zeileTag = aenderungen[i] >> 24;
-            const auto zeile = static_cast<std::size_t>(aenderungen[i] >> 32);
+        for (const auto& [zeileTag, maske] : masken.Eintraege()) {
+            const auto zeile = static_cast<std::size_t>(zeileTag >> 8);
             const auto tag = static_cast<std::size_t>(zeileTag & 0xffU);
             const CRegelTag& regelTag = m_aRegelTag[zeile * tageZahl + tag];
-            std::uint64_t maske = regelTag.maske;
-            for (; i < aenderungen.size() && aenderungen[i] >> 24 == zeileTag;) {
-                const std::uint64_t zeileSlot = aenderungen[i] >> 1;
-                const auto slot = static_cast<std::size_t>(zeileSlot & 0x7fffffU);
-                int delta = 0;
-                for (; i < aenderungen.size() && aenderungen[i] >> 1 == zeileSlot; ++i) delta += (aenderungen[i] & 1U) != 0 ? 1 : -1;
-                if (delta == 0) continue;
-                const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[slot];
-                int anzahl = 0;
-                if ((regelTag.maske & bit) != 0) {
-                    anzahl = 1;
-                    if ((regelTag.mehr & bit) != 0) anzahl += m_aRegelSlots[zeile * Breite() + slot];
-                }
-                maske = anzahl + delta > 0 ? maske | bit : maske & ~bit;
-            }
             const std::uint8_t neu = FachTagFlags(maske, m_aZeilenArt[zeile], tag);
             zweimal += (neu & 1) - (regelTag.flags & 1);
             getrennt += ((neu >> 1) & 1) - ((regelTag.flags >> 1) & 1);
@@ -2371,10 +2387,14 @@ private:
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
     std::vector<std::pair<int, int>> m_aMitPartner;  // the slots an hour finds one other in its way, and that hour
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
-    std::vector<std::uint64_t> m_aKettenMasken;       // element x day: the places a swap chain's elements would take
+    std::vector<std::uint64_t> m_aKettenMasken;       // element x day: the places a swap chain's elements would take,
+    std::vector<std::uint32_t> m_aKettenMarke;        // and whether the chain changes them (of mark m_nKettenMarke)
+    std::uint32_t m_nKettenMarke = 0;
     std::vector<std::uint32_t> m_aZeilenMarke;        // by subject row: seen in the count of mark m_nZeilenMarke
     std::uint32_t m_nZeilenMarke = 0;
     std::vector<std::uint64_t> m_aFachAenderungen;  // a move's hours of subject rows leaving or reaching slots (FachAenderung)
+    CSchluesselSummen<int> m_FachDeltas;            // and, as they are counted, by row and slot the hours' change
+    CSchluesselSummen<std::uint64_t> m_FachMasken;  // and by row and day the places as they would stand
     std::vector<std::uint8_t> m_aZeilenArt;         // by subject row: what of its rule counting a day reads (FachRegelArt)
     std::vector<int> m_aTauschElemente;  // the elements of a swap's two hours, each once,
     std::vector<int> m_aTauschLektionen;  // and their lessons
