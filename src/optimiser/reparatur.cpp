@@ -412,11 +412,7 @@ private:
         const int c = slots[m_Zufall() % slots.size()];
         if (c == b || !Erlaubt(v, c)) return true;
         TauschMindestensAnlegen(u, a, b, v);
-        std::vector<int> elemente = LektionVon(u).m_aElemente;
-        for (const int e : LektionVon(v).m_aElemente) {
-            if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
-        }
-        m_aTauschElemente = elemente;
+        const std::vector<int> elemente = TauschElemente(u, v);
         m_aTauschLektionen = {m_aStunden[static_cast<std::size_t>(u)].m_nLektion, m_aStunden[static_cast<std::size_t>(v)].m_nLektion};
         const std::array<std::size_t, 3> tageAB{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)], 0};
         const int faecher = TauschFaecher(u, a, b, v, c);
@@ -652,7 +648,7 @@ private:
         const std::size_t tag = m_aTag[static_cast<std::size_t>(s)];
         const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
         for (const int e : LektionVon(u).m_aElemente) {
-            std::uint64_t& maske = m_aBelegtMaske[static_cast<std::size_t>(e) * tage + tag];
+            std::uint64_t& maske = m_aTagMasken[static_cast<std::size_t>(e) * tage + tag].belegt;
             maske = belegt ? maske | bit : maske & ~bit;
         }
     }
@@ -966,7 +962,7 @@ private:
         bool offen = false;
         if (m_bMasken) {
             const std::size_t i = ei * m_aTagSlots.size() + tag;
-            MaskenLast(i, m_aBelegtMaske[i], luecken, stunden, offen);
+            MaskenLast(i, m_aTagMasken[i].belegt, luecken, stunden, offen);
         } else {
             const std::size_t zeile = Zelle(e, 0);
             for (const int s : m_aTagSlots[tag]) {
@@ -1009,7 +1005,7 @@ private:
         int kosten = 0;
         for (const int e : LektionVon(u).m_aElemente) {
             const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
-            kosten += MaskenKosten(static_cast<std::size_t>(e), i, m_aBelegtMaske[i] | bits);
+            kosten += MaskenKosten(static_cast<std::size_t>(e), i, m_aTagMasken[i].belegt | bits);
         }
         return kosten;
     }
@@ -1037,7 +1033,7 @@ private:
                 if (vonU && tag == tagB) dazu |= ub;
                 if (vonV && tag == tagB) weg |= vb;
                 const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
-                const std::uint64_t maske = (m_aBelegtMaske[i] & ~weg) | dazu;
+                const std::uint64_t maske = (m_aTagMasken[i].belegt & ~weg) | dazu;
                 if (vonV && tag == tagA) {
                     m_aTauschTagA.push_back({static_cast<std::size_t>(e), i, maske});
                 } else {
@@ -1245,7 +1241,6 @@ private:
                 if (i == 0 || slots[i] != slots[i - 1] + 1 || m_abHalbtagAnfang[s] != 0) m_aTagBruch[tag] |= std::uint64_t{1} << i;
             }
         }
-        m_aBelegtMaske.assign(m_apElemente.size() * tage, 0);
         m_aTagMasken.assign(m_apElemente.size() * tage, CTagMasken{});
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             for (std::size_t tag = 0; tag < tage; ++tag) {
@@ -1253,7 +1248,7 @@ private:
                 for (const int s : m_aTagSlots[tag]) {
                     const std::size_t zelle = Zelle(static_cast<int>(e), s);
                     const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
-                    if (m_aBelegt[zelle] >= 0) m_aBelegtMaske[i] |= bit;
+                    if (m_aBelegt[zelle] >= 0) m_aTagMasken[i].belegt |= bit;
                     if (m_aFremd[zelle] == kFremdBelegt) m_aTagMasken[i].fremd |= bit;
                     if (m_aFremd[zelle] == 0) m_aTagMasken[i].offen |= bit;
                 }
@@ -1474,33 +1469,38 @@ private:
         }
         return std::max(0, paare - maximum);
     }
-    // The day's cost for the elements of one lesson and, when given, those
-    // of another that the first has not (`stand`: in the state the search
+    // The day's cost for the elements (`stand`: in the state the search
     // tries its moves from).
-    [[nodiscard]] CVdKosten ElementeKosten(const std::vector<int>& eu, const std::vector<int>* ev, std::size_t tag,
-                                           bool stand = false)
+    [[nodiscard]] CVdKosten ElementeKosten(const std::vector<int>& elemente, std::size_t tag, bool stand = false)
     {
-        const auto element = [&](int e) { return stand ? StandKosten(e, tag) : ElementKosten(e, tag); };
         CVdKosten kosten;
-        for (const int e : eu) kosten += element(e);
-        if (ev == nullptr) return kosten;
-        for (const int e : *ev) {
-            if (std::find(eu.begin(), eu.end(), e) == eu.end()) kosten += element(e);
-        }
+        for (const int e : elemente) kosten += stand ? StandKosten(e, tag) : ElementKosten(e, tag);
         return kosten;
     }
+    // The elements of hours u and v, each once: u's, then those of v's
+    // that u's lesson has not.
+    const std::vector<int>& TauschElemente(int u, int v)
+    {
+        const std::vector<int>& eu = LektionVon(u).m_aElemente;
+        const std::uint32_t marke = ElementMarken();
+        for (const int e : eu) m_aElementMarke[static_cast<std::size_t>(e)] = marke;
+        m_aTauschElemente = eu;
+        for (const int e : LektionVon(v).m_aElemente) {
+            if (m_aElementMarke[static_cast<std::size_t>(e)] != marke) m_aTauschElemente.push_back(e);
+        }
+        return m_aTauschElemente;
+    }
     // The cost of the days of slots a and b for the elements and lessons of
-    // hours u and v (v < 0: none), in the state the search tries its moves
-    // from.
-    [[nodiscard]] CVdKosten Kosten(int u, int v, int a, int b)
+    // hours u and v (v < 0: none; with v, `elemente` are both hours'), in
+    // the state the search tries its moves from.
+    [[nodiscard]] CVdKosten Kosten(int u, int v, int a, int b, const std::vector<int>& elemente)
     {
         const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
         const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
         CVdKosten kosten = StandBloecke(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
         if (v >= 0) kosten += StandBloecke(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
-        const std::vector<int>* ev = v >= 0 ? &LektionVon(v).m_aElemente : nullptr;
-        kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagA, true);
-        if (tagB != tagA) kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagB, true);
+        kosten += ElementeKosten(elemente, tagA, true);
+        if (tagB != tagA) kosten += ElementeKosten(elemente, tagB, true);
         return kosten;
     }
 
@@ -1556,7 +1556,7 @@ private:
             if (vorherDa[tag] == 0) {
                 // u stands at a again for the count.
                 Setzen(u, a);
-                vorherTag[tag] = ElementeKosten(eu, nullptr, tag, true);
+                vorherTag[tag] = ElementeKosten(eu, tag, true);
                 Entfernen(u);
                 vorherDa[tag] = 1;
             }
@@ -1567,10 +1567,10 @@ private:
         // holds for every slot of another day.
         std::vector<std::pair<int, int>>& mitPartner = m_aMitPartner;
         mitPartner.clear();
-        vorherTag[tagA] = ElementeKosten(eu, nullptr, tagA, true);
+        vorherTag[tagA] = ElementeKosten(eu, tagA, true);
         vorherDa[tagA] = 1;
         Entfernen(u);
-        const CVdKosten ohneA = ElementeKosten(eu, nullptr, tagA);
+        const CVdKosten ohneA = ElementeKosten(eu, tagA);
         for (int b = 1; b <= m_nSlots; ++b) {
             if (b == a || !Erlaubt(u, b)) continue;
             Hindernisse(u, b, weg);
@@ -1593,10 +1593,10 @@ private:
             Setzen(u, b);
             CVdKosten nachher = BloeckeKosten(lu);
             if (tagB == tagA) {
-                nachher += ElementeKosten(eu, nullptr, tagA);
+                nachher += ElementeKosten(eu, tagA);
             } else {
                 nachher += ohneA;
-                nachher += ElementeKosten(eu, nullptr, tagB);
+                nachher += ElementeKosten(eu, tagB);
             }
             Entfernen(u);
             waehlen(b, -1, 0, vorher, nachher);
@@ -1607,9 +1607,9 @@ private:
         for (const auto& [b, v] : mitPartner) {
             const CStunde& partner = m_aStunden[static_cast<std::size_t>(v)];
             if (partner.m_nSlot != b || partner.m_nLaenge != laenge || partner.m_nLektion == lu) continue;
-            const std::vector<int>& ev = LektionVon(v).m_aElemente;
+            const std::vector<int>& euv = TauschElemente(u, v);
             const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
-            const CVdKosten vorher = Kosten(u, v, a, b);
+            const CVdKosten vorher = Kosten(u, v, a, b, euv);
             std::optional<CVdKosten> nachB;
             bool mindestens = false;
             std::optional<int> unberuehrt;  // what the subjects but those of u's and v's lessons cost on the two days
@@ -1634,22 +1634,18 @@ private:
                     const int hoechstens = vorher.nKosten - TauschMindestens(v, c);
                     if (zuWenig(hoechstens)) continue;
                     if (!unberuehrt) {
-                        m_aTauschElemente = eu;
-                        for (const int e : ev) {
-                            if (std::find(eu.begin(), eu.end(), e) == eu.end()) m_aTauschElemente.push_back(e);
-                        }
                         m_aTauschLektionen = {lu, partner.m_nLektion};
                         const std::array<std::size_t, 3> tage{tagA, tagB, 0};
-                        unberuehrt = UnberuehrteFaecher(m_aTauschElemente, m_aTauschLektionen, tage, 2);
+                        unberuehrt = UnberuehrteFaecher(euv, m_aTauschLektionen, tage, 2);
                     }
                     if (zuWenig(hoechstens - *unberuehrt) || zuWenig(hoechstens - TauschFaecher(u, a, b, v, c))) continue;
                 }
                 if (!Ziehen(u, a, b, v, b, c, weg)) continue;
                 CVdKosten nachher = BloeckeKosten(lu);
                 nachher += BloeckeKosten(partner.m_nLektion);
-                nachher += ElementeKosten(eu, &ev, tagA);
+                nachher += ElementeKosten(euv, tagA);
                 if (tagB != tagA) {
-                    if (!nachB) nachB = ElementeKosten(eu, &ev, tagB);
+                    if (!nachB) nachB = ElementeKosten(euv, tagB);
                     nachher += *nachB;
                 }
                 Ziehen(u, b, a, v, c, b, weg);
@@ -1731,7 +1727,7 @@ private:
                 int luecken = 0;
                 int stunden = 0;
                 bool offen = false;
-                MaskenLast(i, m_aBelegtMaske[i], luecken, stunden, offen);
+                MaskenLast(i, m_aTagMasken[i].belegt, luecken, stunden, offen);
                 if (luecken > 0) return true;
             }
         }
@@ -1933,11 +1929,10 @@ private:
         }
         // The element days the hours change, each taken from the day as it
         // stands when first met (by mark); the others keep their places.
-        std::vector<std::uint64_t>& masken = m_aKettenMasken;
+        std::vector<CKettenMaske>& masken = m_aKettenMasken;
         masken.resize(m_apElemente.size() * tage);
-        m_aKettenMarke.resize(masken.size(), 0);
         if (++m_nKettenMarke == 0) {
-            std::fill(m_aKettenMarke.begin(), m_aKettenMarke.end(), 0);
+            std::fill(masken.begin(), masken.end(), CKettenMaske{});
             m_nKettenMarke = 1;
         }
         // The hours' places: all leave, then all arrive.
@@ -1949,12 +1944,12 @@ private:
                     const std::size_t tag = m_aTag[static_cast<std::size_t>(slot)];
                     for (const int e : LektionVon(x).m_aElemente) {
                         const std::size_t zelle = static_cast<std::size_t>(e) * tage + tag;
-                        std::uint64_t& maske = masken[zelle];
-                        if (m_aKettenMarke[zelle] != m_nKettenMarke) {
-                            m_aKettenMarke[zelle] = m_nKettenMarke;
-                            maske = m_aBelegtMaske[zelle];
+                        CKettenMaske& maske = masken[zelle];
+                        if (maske.marke != m_nKettenMarke) {
+                            maske.marke = m_nKettenMarke;
+                            maske.belegt = m_aTagMasken[zelle].belegt;
                         }
-                        maske = hin != 0 ? maske | bits : maske & ~bits;
+                        maske.belegt = hin != 0 ? maske.belegt | bits : maske.belegt & ~bits;
                     }
                 }
             }
@@ -1964,7 +1959,7 @@ private:
             for (std::size_t t = 0; t < anzahlTage; ++t) {
                 const std::size_t i = static_cast<std::size_t>(e) * tage + laufTage[t];
                 kosten += MaskenKosten(static_cast<std::size_t>(e), i,
-                                       m_aKettenMarke[i] == m_nKettenMarke ? masken[i] : m_aBelegtMaske[i]);
+                                       masken[i].marke == m_nKettenMarke ? masken[i].belegt : m_aTagMasken[i].belegt);
             }
             if (kosten >= grenze) break;
         }
@@ -2370,10 +2365,12 @@ private:
     bool m_bMasken = false;                  // the days are kept as bits too (CRegelTag::maske, the masks below):
     std::vector<std::uint8_t> m_aTagBit;     // by slot: its place in its day
     std::vector<std::uint64_t> m_aTagBruch;  // by day: the places where a run breaks
-    std::vector<std::uint64_t> m_aBelegtMaske;  // element x day: the places its moving hours take,
+    // Element x day: the places its moving hours take, those what stays
+    // takes, and those free of what stays (one record, read together).
     struct CTagMasken {
-        std::uint64_t fremd = 0;  // the places what stays takes,
-        std::uint64_t offen = 0;  // and those free of what stays
+        std::uint64_t belegt = 0;
+        std::uint64_t fremd = 0;
+        std::uint64_t offen = 0;
     };
     std::vector<CTagMasken> m_aTagMasken;       // element x day
     bool m_bFachZahl = false;                // the counts above are kept as hours come and go
@@ -2387,8 +2384,13 @@ private:
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
     std::vector<std::pair<int, int>> m_aMitPartner;  // the slots an hour finds one other in its way, and that hour
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
-    std::vector<std::uint64_t> m_aKettenMasken;       // element x day: the places a swap chain's elements would take,
-    std::vector<std::uint32_t> m_aKettenMarke;        // and whether the chain changes them (of mark m_nKettenMarke)
+    // Element x day: the places a swap chain's elements would take, where
+    // the chain of mark m_nKettenMarke changes them.
+    struct CKettenMaske {
+        std::uint64_t belegt = 0;
+        std::uint32_t marke = 0;
+    };
+    std::vector<CKettenMaske> m_aKettenMasken;
     std::uint32_t m_nKettenMarke = 0;
     std::vector<std::uint32_t> m_aZeilenMarke;        // by subject row: seen in the count of mark m_nZeilenMarke
     std::uint32_t m_nZeilenMarke = 0;
