@@ -2188,6 +2188,32 @@ private:
             }
         }
     }
+    // The chain moves hours it moved in a chain tried before in this
+    // search, each as far: runs one slot longer, or begun a slot earlier,
+    // often hold the same hours. Such a chain costs what it cost then and
+    // cannot be better than the best one found since, so it is not rated
+    // again. A chain is kept as its moves (hour and distance) in order.
+    bool KetteGesehen(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe)
+    {
+        std::vector<std::uint64_t>& zuege = m_aKettenZug;
+        zuege.clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) {
+            const auto versatz = static_cast<std::uint32_t>(laeufe.Versatz(i));
+            for (const int x : listen[i]) zuege.push_back((std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | versatz);
+        }
+        std::sort(zuege.begin(), zuege.end());
+        std::uint64_t streuung = zuege.size();
+        for (const std::uint64_t zug : zuege) streuung = (streuung ^ zug) * 0x100000001B3ULL + (streuung >> 29);
+        const auto [platz, neu] = m_aGeseheneKetten.try_emplace(streuung, m_aKettenZuege.size());
+        if (!neu) {
+            const std::size_t von = platz->second;
+            return m_aKettenZuege.size() - von >= zuege.size() + 1 && m_aKettenZuege[von] == zuege.size() &&
+                   std::equal(zuege.begin(), zuege.end(), m_aKettenZuege.begin() + static_cast<std::ptrdiff_t>(von) + 1);
+        }
+        m_aKettenZuege.push_back(zuege.size());
+        m_aKettenZuege.insert(m_aKettenZuege.end(), zuege.begin(), zuege.end());
+        return false;
+    }
     // The best chain of hour u round `anzahl` runs of slots (2 or 3);
     // taken when it lowers the cost without raising the subjects twice or
     // splitting a block more.
@@ -2202,9 +2228,11 @@ private:
         int besterZweimal = 0;
         std::optional<CKettenLaeufe> beste;
         std::vector<int>& imWeg = m_aImWeg;
+        m_aGeseheneKetten.clear();
+        m_aKettenZuege.clear();
         const auto frei = [this](const CKettenLaeufe& laeufe, std::size_t i) { return LaufFrei(laeufe, i); };
         const auto pruefen = [&](const CKettenLaeufe& laeufe, const std::vector<int>* weg) {
-            if (!TauschKette(u, laeufe, listen, weg) || listen[1].empty()) return;
+            if (!TauschKette(u, laeufe, listen, weg) || listen[1].empty() || KetteGesehen(listen, laeufe)) return;
             KettenElemente(listen, anzahl, elemente, &lektionen);
             const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
             // What the chain costs at least (its elements' days but for
@@ -2356,6 +2384,9 @@ private:
     std::vector<std::uint32_t> m_aLektionMarke;
     std::uint32_t m_nMarke = 0;
     std::vector<int> m_aImWeg;  // the hours in the way of a chain's first hour
+    std::vector<std::uint64_t> m_aKettenZug;  // a chain's moves (hour, distance) in order
+    std::unordered_map<std::uint64_t, std::size_t> m_aGeseheneKetten;  // the chains one search has tried: by their moves' hash where
+    std::vector<std::uint64_t> m_aKettenZuege;  // their count and moves stand here
     mutable std::vector<std::uint32_t> m_aWegMarke;  // hour x slot: its hours in the way known in the state of mark m_nWegMarke,
     mutable std::vector<std::size_t> m_aWegAnfang;   // and where they begin in m_aWegListen (WegBei)
     mutable std::vector<int> m_aWegListen;
