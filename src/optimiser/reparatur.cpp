@@ -357,6 +357,18 @@ public:
             }
             CKettenLaeufe laeufe;
             laeufe.anzahl = 2 + static_cast<int>(m_Zufall() % 2);
+            if (n % 50 == 0) {
+                // The best chain found rating each chain tried again as
+                // well is the one found rating it once.
+                int zweimal = 0;
+                const std::optional<CKettenLaeufe> einmal = BesteKette(u, laeufe.anzahl, zweimal);
+                m_bKettenMerken = false;
+                const std::optional<CKettenLaeufe> jedesmal = BesteKette(u, laeufe.anzahl, zweimal);
+                m_bKettenMerken = true;
+                if (einmal.has_value() != jedesmal.has_value() ||
+                    (einmal && (einmal->anfang != jedesmal->anfang || einmal->laenge != jedesmal->laenge)))
+                    ++fehler;
+            }
             laeufe.laenge = Laenge(u);
             laeufe.anfang = {a, b, 1 + static_cast<int>(m_Zufall() % static_cast<std::uint32_t>(m_nSlots))};
             bool frei = true;
@@ -1750,11 +1762,14 @@ private:
     // one of them may not (one reaching out of its run, a slot not free of
     // what does not move) or the chain grows too long. With `imWeg` the
     // hours in u's way in the second run are known (ErstesGlied holds), so
-    // the chain goes on from them.
+    // the chain goes on from them. m_bAusDemLauf tells whether it ended at
+    // an hour reaching out of its run: else runs one slot longer at the
+    // same distances find just what these found.
     bool TauschKette(int u, const CKettenLaeufe& laeufe, std::array<std::vector<int>, 3>& listen,
                      const std::vector<int>* imWeg = nullptr) const
     {
         const auto anzahl = static_cast<std::size_t>(laeufe.anzahl);
+        m_bAusDemLauf = false;
         // An hour in the chain stands wholly in its run, and the runs lie
         // apart: an hour met again is in the list of the run it is met in.
         m_aInKette.resize(m_aStunden.size(), 0);
@@ -1782,7 +1797,10 @@ private:
             if (marke == m_nInKette) return true;
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(y)];
             const int anfang = laeufe.anfang[j];
-            if (stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laeufe.laenge) return false;
+            if (stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laeufe.laenge) {
+                m_bAusDemLauf = true;
+                return false;
+            }
             listen[j].push_back(y);
             marke = m_nInKette;
             return ++stunden <= kVdKettenStunden;
@@ -2188,6 +2206,15 @@ private:
             }
         }
     }
+    // The runs' distances (second from first, third from second) as one
+    // index.
+    [[nodiscard]] std::size_t Abstaende(const CKettenLaeufe& laeufe) const
+    {
+        const auto weite = 2 * static_cast<std::size_t>(m_nSlots) + 1;
+        const int zweiter = laeufe.anzahl > 2 ? laeufe.anfang[2] - laeufe.anfang[1] : 0;
+        return static_cast<std::size_t>(laeufe.anfang[1] - laeufe.anfang[0] + m_nSlots) * weite +
+               static_cast<std::size_t>(zweiter + m_nSlots);
+    }
     // The chain moves hours it moved in a chain tried before in this
     // search, each as far: runs one slot longer, or begun a slot earlier,
     // often hold the same hours. Such a chain costs what it cost then and
@@ -2219,20 +2246,53 @@ private:
     // splitting a block more.
     bool BesteTauschKette(int u, int anzahl)
     {
+        int besterZweimal = 0;
+        const std::optional<CKettenLaeufe> beste = BesteKette(u, anzahl, besterZweimal);
+        if (!beste) return false;
+        std::array<std::vector<int>, 3> listen;
+        std::vector<int> elemente;
+        std::vector<int> lektionen;
+        TauschKette(u, *beste, listen);
+        KettenElemente(listen, anzahl, elemente, &lektionen);
+        KetteSetzen(listen, *beste, true);
+        WegVergessen();
+        for (const int l : lektionen) BloeckeVergessen(l);
+        std::array<std::size_t, 3> tage{};
+        for (std::size_t i = 0; i < tage.size(); ++i)
+            tage[i] = m_aTag[static_cast<std::size_t>(beste->anfang[i < static_cast<std::size_t>(anzahl) ? i : 0])];
+        StandVergessen(elemente, tage);
+        m_nZweimal += besterZweimal;
+        return true;
+    }
+    // That chain, and how it changes the subjects twice a day; nothing
+    // moves.
+    std::optional<CKettenLaeufe> BesteKette(int u, int anzahl, int& besterZweimal)
+    {
         const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
-        if (a == 0) return false;
+        if (a == 0) return std::nullopt;
         std::array<std::vector<int>, 3> listen;
         std::vector<int> elemente;
         std::vector<int> lektionen;
         int besterGewinn = 0;
-        int besterZweimal = 0;
         std::optional<CKettenLaeufe> beste;
         std::vector<int>& imWeg = m_aImWeg;
         m_aGeseheneKetten.clear();
         m_aKettenZuege.clear();
+        const std::size_t weite = 2 * static_cast<std::size_t>(m_nSlots) + 1;
+        m_aKurzGleich.resize(weite * weite, 0);
+        if (++m_nKurzGleich == 0) {
+            std::fill(m_aKurzGleich.begin(), m_aKurzGleich.end(), 0);
+            m_nKurzGleich = 1;
+        }
         const auto frei = [this](const CKettenLaeufe& laeufe, std::size_t i) { return LaufFrei(laeufe, i); };
         const auto pruefen = [&](const CKettenLaeufe& laeufe, const std::vector<int>* weg) {
-            if (!TauschKette(u, laeufe, listen, weg) || listen[1].empty() || KetteGesehen(listen, laeufe)) return;
+            // Runs one slot longer at the distances of shorter runs whose
+            // chain met no hour reaching out of them find that chain again.
+            const std::size_t abstaende = Abstaende(laeufe);
+            if (m_bKettenMerken && laeufe.laenge > Laenge(u) && m_aKurzGleich[abstaende] == m_nKurzGleich) return;
+            const bool kette = TauschKette(u, laeufe, listen, weg);
+            if (laeufe.laenge == Laenge(u) && !m_bAusDemLauf) m_aKurzGleich[abstaende] = m_nKurzGleich;
+            if (!kette || listen[1].empty() || (m_bKettenMerken && KetteGesehen(listen, laeufe))) return;
             KettenElemente(listen, anzahl, elemente, &lektionen);
             const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
             // What the chain costs at least (its elements' days but for
@@ -2288,18 +2348,7 @@ private:
                 }
             }
         }
-        if (!beste) return false;
-        TauschKette(u, *beste, listen);
-        KettenElemente(listen, anzahl, elemente, &lektionen);
-        KetteSetzen(listen, *beste, true);
-        WegVergessen();
-        for (const int l : lektionen) BloeckeVergessen(l);
-        std::array<std::size_t, 3> tage{};
-        for (std::size_t i = 0; i < tage.size(); ++i)
-            tage[i] = m_aTag[static_cast<std::size_t>(beste->anfang[i < static_cast<std::size_t>(anzahl) ? i : 0])];
-        StandVergessen(elemente, tage);
-        m_nZweimal += besterZweimal;
-        return true;
+        return beste;
     }
     // Hour u from a to b and hour v (when >= 0) from vVon to vNach, when
     // nothing else stands in the way; else nothing changes.
@@ -2387,11 +2436,15 @@ private:
     std::vector<std::uint64_t> m_aKettenZug;  // a chain's moves (hour, distance) in order
     std::unordered_map<std::uint64_t, std::size_t> m_aGeseheneKetten;  // the chains one search has tried: by their moves' hash where
     std::vector<std::uint64_t> m_aKettenZuege;  // their count and moves stand here
+    bool m_bKettenMerken = true;  // a search rates a chain it tried already not again
+    std::vector<std::uint32_t> m_aKurzGleich;  // by distances of runs (Abstaende): runs one slot longer find what those did,
+    std::uint32_t m_nKurzGleich = 0;           // in the search of this mark
     mutable std::vector<std::uint32_t> m_aWegMarke;  // hour x slot: its hours in the way known in the state of mark m_nWegMarke,
     mutable std::vector<std::size_t> m_aWegAnfang;   // and where they begin in m_aWegListen (WegBei)
     mutable std::vector<int> m_aWegListen;
     std::uint32_t m_nWegMarke = 0;
     mutable std::vector<std::uint32_t> m_aInKette;  // by hour: in the chain of mark m_nInKette
+    mutable bool m_bAusDemLauf = false;  // the last chain found an hour reaching out of its run
     mutable std::uint32_t m_nInKette = 0;
     bool m_bMasken = false;                  // the days are kept as bits too (CRegelTag::maske, the masks below):
     std::vector<std::uint8_t> m_aTagBit;     // by slot: its place in its day
