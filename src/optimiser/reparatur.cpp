@@ -1815,7 +1815,7 @@ private:
                     const int ziel = m_aStunden[static_cast<std::size_t>(x)].m_nSlot + laeufe.Versatz(i);
                     const std::vector<int>& elemente = LektionVon(x).m_aElemente;
                     if (static_cast<std::size_t>(Laenge(x)) * elemente.size() > kWegGemerkt) {
-                        const std::size_t weg = WegBei(x, ziel);
+                        const std::uint32_t weg = WegBei(x, ziel);
                         if (weg == kKeinWeg) return false;
                         for (std::size_t w = weg; m_aWegListen[w] >= 0; ++w) {
                             if (!dazu(m_aWegListen[w], j)) return false;
@@ -1844,17 +1844,18 @@ private:
     // Kept until the state changes (WegVergessen): one hour of a lesson of
     // many classes meets the same few hours at all of them (an hour that
     // reads no more than kWegGemerkt cells reads them afresh).
-    static constexpr std::size_t kKeinWeg = std::numeric_limits<std::size_t>::max();
+    static constexpr std::uint32_t kKeinWeg = std::numeric_limits<std::uint32_t>::max();
     static constexpr std::size_t kWegGemerkt = 4;  // cells an hour must read for its hours in the way to be kept
-    std::size_t WegBei(int x, int ziel) const
+    std::uint32_t WegBei(int x, int ziel) const
     {
         const std::size_t i = static_cast<std::size_t>(x) * Breite() + static_cast<std::size_t>(ziel);
-        if (m_aWegMarke[i] != m_nWegMarke) {
-            m_aWegMarke[i] = m_nWegMarke;
+        CWegBei& bei = m_aWegBei[i];
+        if (bei.marke != m_nWegMarke) {
+            bei.marke = m_nWegMarke;
             if (!Erlaubt(x, ziel)) {
-                m_aWegAnfang[i] = kKeinWeg;
+                bei.anfang = kKeinWeg;
             } else {
-                m_aWegAnfang[i] = m_aWegListen.size();
+                bei.anfang = static_cast<std::uint32_t>(m_aWegListen.size());
                 int zuletzt = -1;
                 for (int k = 0; k < Laenge(x); ++k) {
                     for (const int e : LektionVon(x).m_aElemente) {
@@ -1867,15 +1868,14 @@ private:
                 m_aWegListen.push_back(-1);
             }
         }
-        return m_aWegAnfang[i];
+        return bei.anfang;
     }
     void WegVergessen()
     {
-        m_aWegMarke.resize(m_aStunden.size() * Breite(), 0);
-        m_aWegAnfang.resize(m_aWegMarke.size(), kKeinWeg);
+        m_aWegBei.resize(m_aStunden.size() * Breite());
         m_aWegListen.clear();
         if (++m_nWegMarke == 0) {
-            std::fill(m_aWegMarke.begin(), m_aWegMarke.end(), 0);
+            std::fill(m_aWegBei.begin(), m_aWegBei.end(), CWegBei{});
             m_nWegMarke = 1;
         }
     }
@@ -2439,8 +2439,13 @@ private:
     bool m_bKettenMerken = true;  // a search rates a chain it tried already not again
     std::vector<std::uint32_t> m_aKurzGleich;  // by distances of runs (Abstaende): runs one slot longer find what those did,
     std::uint32_t m_nKurzGleich = 0;           // in the search of this mark
-    mutable std::vector<std::uint32_t> m_aWegMarke;  // hour x slot: its hours in the way known in the state of mark m_nWegMarke,
-    mutable std::vector<std::size_t> m_aWegAnfang;   // and where they begin in m_aWegListen (WegBei)
+    // Hour x slot: its hours in the way known in the state of mark
+    // m_nWegMarke, and where they begin in m_aWegListen (WegBei).
+    struct CWegBei {
+        std::uint32_t marke = 0;
+        std::uint32_t anfang = 0;
+    };
+    mutable std::vector<CWegBei> m_aWegBei;
     mutable std::vector<int> m_aWegListen;
     std::uint32_t m_nWegMarke = 0;
     mutable std::vector<std::uint32_t> m_aInKette;  // by hour: in the chain of mark m_nInKette
