@@ -1516,6 +1516,17 @@ private:
         return kosten;
     }
 
+    // An hour other than x and y stands in x's way at slot s.
+    [[nodiscard]] bool AndereImWeg(int x, int s, int y) const
+    {
+        for (int k = 0; k < Laenge(x); ++k) {
+            for (const int e : LektionVon(x).m_aElemente) {
+                const int z = m_aBelegt[Zelle(e, s + k)];
+                if (z >= 0 && z != x && z != y) return true;
+            }
+        }
+        return false;
+    }
     // The best move of hour u to a free slot, or past the one equally long
     // hour in its way, which goes to u's slot or to another slot of that
     // day; done when it lowers the cost, or, with `seitwaerts`, when it keeps
@@ -1619,6 +1630,14 @@ private:
         for (const auto& [b, v] : mitPartner) {
             const CStunde& partner = m_aStunden[static_cast<std::size_t>(v)];
             if (partner.m_nSlot != b || partner.m_nLaenge != laenge || partner.m_nLektion == lu) continue;
+            // The slots of a's day v may go to where no hour that stays
+            // stands in its way: only those swaps are rated.
+            std::vector<int>& ziele = m_aTauschZiele;
+            ziele.clear();
+            for (const int c : m_aTagSlots[tagA]) {
+                if (c != b && Erlaubt(v, c) && !AndereImWeg(v, c, u)) ziele.push_back(c);
+            }
+            if (ziele.empty()) continue;
             const std::vector<int>& euv = TauschElemente(u, v);
             const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
             const CVdKosten vorher = Kosten(u, v, a, b, euv);
@@ -1630,8 +1649,7 @@ private:
             const auto zuWenig = [&](int hoechstens) {
                 return hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts));
             };
-            for (const int c : m_aTagSlots[tagA]) {
-                if (c == b || !Erlaubt(v, c)) continue;
+            for (const int c : ziele) {
                 if (m_bMasken) {
                     if (!mindestens) {
                         TauschMindestensAnlegen(u, a, b, v);
@@ -2472,6 +2490,7 @@ private:
     std::vector<std::uint8_t> m_abStandBloeckeDa;  // and whether it is known
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
     std::vector<std::pair<int, int>> m_aMitPartner;  // the slots an hour finds one other in its way, and that hour
+    std::vector<int> m_aTauschZiele;                 // the slots that other hour may go to
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
     // Element x day: the places a swap chain's elements would take, where
     // the chain of mark m_nKettenMarke changes them.
