@@ -56,6 +56,8 @@ constexpr int kVdTagesLast = 1;            // an hour of a class's day beyond it
 constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
 constexpr int kVdGeteilt = 30;             // a double period or block standing split,
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
+constexpr int kVdPaarNachlass = 40;        // what a chain that parts a pair beyond a maximum may cost more,
+constexpr int kVdPaarRunden = 3;           // in as many rounds without gain at most, and at the end
 constexpr std::size_t kVdKettenStunden = 48;  // hours changing slots in one swap chain at most
 
 // The bits set, without the library call std::popcount becomes where the
@@ -283,6 +285,7 @@ public:
         const int seitwaertsRunden = bisGanz ? 0 : kVdSeitwaertsRunden;
         bool seitwaerts = false;
         int ohneGewinn = 0;
+        int paarRunden = 0;
         for (int runde = 0; runde < kVdRunden && !m_Opt.Gestoppt(); ++runde) {
             std::shuffle(reihe.begin(), reihe.end(), m_Zufall);
             bool besser = false;
@@ -294,6 +297,17 @@ public:
                 if (ganz) break;
             }
             if (!ganz) besser |= TauschKetten(reihe, ohneGewinn > 0);
+            // A round without gain lets the pairs beyond a maximum part at
+            // some cost (a few times in a compaction); the subjects twice
+            // a day may then not rise again, so that the rounds after it
+            // lower the gaps without making those pairs again.
+            if (!besser && !bisGanz && paarRunden < kVdPaarRunden) {
+                ++paarRunden;
+                if (PaareTeilen(reihe)) {
+                    besser = true;
+                    m_nZweimalGrenze = std::min(m_nZweimalGrenze, m_nZweimal);
+                }
+            }
             geaendert |= besser;
             if (bisGanz && (ganz || Geteilt() == 0)) break;
             if (besser) {
@@ -303,6 +317,7 @@ public:
             if (++ohneGewinn > seitwaertsRunden) break;
             seitwaerts = true;
         }
+        if (!bisGanz && !m_Opt.Gestoppt()) geaendert |= PaareTeilen(reihe);
         if (geaendert) Eintragen();
         return geaendert;
     }
@@ -1718,6 +1733,25 @@ private:
         }
         return besser;
     }
+    // After a round without gain and at the end of a compaction the hours
+    // of a lesson's pair beyond its maximum of double periods try the swap
+    // chains of two and three runs again, now taking the cheapest that
+    // parts a pair even where the days then cost up to kVdPaarNachlass
+    // more: the chains of a group of parallel lessons (of classes whose
+    // other lessons hold them all) lead through whole grades and seldom pay
+    // in gaps, but a planner reads the pair first. No such chain raises the
+    // classes' gaps or the plan's subjects twice a day, nor splits a block.
+    bool PaareTeilen(const std::vector<int>& reihe)
+    {
+        bool besser = false;
+        for (const int u : reihe) {
+            if (m_Opt.Gestoppt()) break;
+            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+            if (stunde.m_nSlot == 0 || StandBloecke(stunde.m_nLektion).nPaare == 0 || !NebenEigener(u)) continue;
+            if (BesteTauschKette(u, 2, kVdPaarNachlass) || BesteTauschKette(u, 3, kVdPaarNachlass)) besser = true;
+        }
+        return besser;
+    }
     // One of the hour's teachers has a gap on a day of the week.
     [[nodiscard]] bool LehrerMitLuecke(int u) const
     {
@@ -1747,14 +1781,30 @@ private:
             return anfang[(i + 1) % static_cast<std::size_t>(anzahl)] - anfang[i];
         }
     };
+    // The runs grow, each by as much at its start and at its end, so that
+    // run j holds the slots from `von` to before `bis`: false when a run
+    // would then leave its day or reach another.
+    [[nodiscard]] bool LaeufeWachsen(CKettenLaeufe& laeufe, std::size_t j, int von, int bis) const
+    {
+        const int vorn = std::max(0, laeufe.anfang[j] - von);
+        const int hinten = std::max(0, bis - laeufe.anfang[j] - laeufe.laenge);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) laeufe.anfang[i] -= vorn;
+        laeufe.laenge += vorn + hinten;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) {
+            if (!LaufFrei(laeufe, i)) return false;
+        }
+        return true;
+    }
     // The hours that change slots when hour u goes from its run to the
     // next and everything in the way of an hour shifts on from its run to
     // the next, round the cycle (by run: the hours leaving it); false when
-    // one of them may not (one reaching out of its run, a slot not free of
-    // what does not move) or the chain grows too long. With `imWeg` the
-    // hours in u's way in the second run are known (ErstesGlied holds), so
-    // the chain goes on from them.
-    bool TauschKette(int u, const CKettenLaeufe& laeufe, std::array<std::vector<int>, 3>& listen,
+    // one of them may not (a slot not free of what does not move) or the
+    // chain grows too long. An hour in the way that reaches out of its run
+    // (a double period in the way of a single hour) makes the runs grow to
+    // hold it, as long as they stay on their days and apart. With `imWeg`
+    // the hours in u's way in the second run are known (ErstesGlied holds),
+    // so the chain goes on from them.
+    bool TauschKette(int u, CKettenLaeufe& laeufe, std::array<std::vector<int>, 3>& listen,
                      const std::vector<int>* imWeg = nullptr) const
     {
         const auto anzahl = static_cast<std::size_t>(laeufe.anzahl);
@@ -1785,7 +1835,9 @@ private:
             if (marke == m_nInKette) return true;
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(y)];
             const int anfang = laeufe.anfang[j];
-            if (stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laeufe.laenge) return false;
+            if ((stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laeufe.laenge) &&
+                !LaeufeWachsen(laeufe, j, stunde.m_nSlot, stunde.m_nSlot + stunde.m_nLaenge))
+                return false;
             listen[j].push_back(y);
             marke = m_nInKette;
             return ++stunden <= kVdKettenStunden;
@@ -1877,8 +1929,8 @@ private:
         return true;
     }
     // Hour u may go to the second run, and the hours in its way there
-    // stand wholly in that run.
-    [[nodiscard]] bool ErstesGlied(int u, const CKettenLaeufe& laeufe) const
+    // stand wholly in that run (the first two runs grow to hold them).
+    [[nodiscard]] bool ErstesGlied(int u, CKettenLaeufe& laeufe) const
     {
         const int ziel = m_aStunden[static_cast<std::size_t>(u)].m_nSlot + laeufe.Versatz(0);
         if (!Erlaubt(u, ziel)) return false;
@@ -1887,7 +1939,8 @@ private:
                 const int y = m_aBelegt[Zelle(e, ziel + k)];
                 if (y < 0) continue;
                 const CStunde& stunde = m_aStunden[static_cast<std::size_t>(y)];
-                if (stunde.m_nSlot < laeufe.anfang[1] || stunde.m_nSlot + stunde.m_nLaenge > laeufe.anfang[1] + laeufe.laenge)
+                if ((stunde.m_nSlot < laeufe.anfang[1] || stunde.m_nSlot + stunde.m_nLaenge > laeufe.anfang[1] + laeufe.laenge) &&
+                    !LaeufeWachsen(laeufe, 1, stunde.m_nSlot, stunde.m_nSlot + stunde.m_nLaenge))
                     return false;
             }
         }
@@ -2179,20 +2232,22 @@ private:
     }
     // The best chain of hour u round `anzahl` runs of slots (2 or 3);
     // taken when it lowers the cost without raising the subjects twice or
-    // splitting a block more.
-    bool BesteTauschKette(int u, int anzahl)
+    // splitting a block more. With a `nachlass` (>= 0) it is taken where it
+    // parts pairs beyond a maximum, leaves the classes' gaps as they are
+    // and raises the cost by no more than that.
+    bool BesteTauschKette(int u, int anzahl, int nachlass = -1)
     {
         const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
         if (a == 0) return false;
         std::array<std::vector<int>, 3> listen;
         std::vector<int> elemente;
         std::vector<int> lektionen;
-        int besterGewinn = 0;
+        int besterGewinn = nachlass < 0 ? 0 : -nachlass - 1;
         int besterZweimal = 0;
         std::optional<CKettenLaeufe> beste;
         std::vector<int>& imWeg = m_aImWeg;
         const auto frei = [this](const CKettenLaeufe& laeufe, std::size_t i) { return LaufFrei(laeufe, i); };
-        const auto pruefen = [&](const CKettenLaeufe& laeufe, const std::vector<int>* weg) {
+        const auto pruefen = [&](CKettenLaeufe laeufe, const std::vector<int>* weg) {
             if (!TauschKette(u, laeufe, listen, weg) || listen[1].empty()) return;
             KettenElemente(listen, anzahl, elemente, &lektionen);
             const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
@@ -2214,39 +2269,41 @@ private:
             const int gewinn = vorher.nKosten - nachher.nKosten;
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
             if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) return;
+            if (nachlass >= 0 && (nachher.nPaare >= vorher.nPaare || nachher.nKlassenLuecken > vorher.nKlassenLuecken)) return;
             besterGewinn = gewinn;
             besterZweimal = zweimal;
             beste = laeufe;
         };
-        // The runs: the hour's own, and one slot longer before or after it
-        // (where the hours in the way stand longer than the hour).
+        // The runs: the hour's own and one as long; they grow where the
+        // hours in the way stand longer than the hour.
         CKettenLaeufe laeufe;
         laeufe.anzahl = anzahl;
-        for (laeufe.laenge = Laenge(u); laeufe.laenge <= Laenge(u) + 1; ++laeufe.laenge) {
-            for (laeufe.anfang[0] = a + Laenge(u) - laeufe.laenge; laeufe.anfang[0] <= a; ++laeufe.anfang[0]) {
-                if (!frei(laeufe, 0)) continue;
-                for (laeufe.anfang[1] = 1; laeufe.anfang[1] <= m_nSlots; ++laeufe.anfang[1]) {
-                    if (!frei(laeufe, 1)) continue;
-                    if (anzahl == 2) {
-                        pruefen(laeufe, nullptr);
-                        continue;
-                    }
-                    // Where the hour itself may not go to the second run,
-                    // no third run helps; nor one that an hour in its way
-                    // there may not go to.
-                    if (!ErstesGlied(u, laeufe)) continue;
-                    // A chain needs an hour in u's way there; it goes on
-                    // from the hours found.
-                    Hindernisse(u, m_aStunden[static_cast<std::size_t>(u)].m_nSlot + laeufe.Versatz(0), imWeg);
-                    if (imWeg.empty()) continue;
-                    for (laeufe.anfang[2] = 1; laeufe.anfang[2] <= m_nSlots; ++laeufe.anfang[2]) {
-                        const int versatz = laeufe.anfang[2] - laeufe.anfang[1];
-                        if (frei(laeufe, 2) && std::all_of(imWeg.begin(), imWeg.end(), [&](int y) {
-                                return Erlaubt(y, m_aStunden[static_cast<std::size_t>(y)].m_nSlot + versatz);
-                            }))
-                            pruefen(laeufe, &imWeg);
-                    }
-                }
+        laeufe.laenge = Laenge(u);
+        laeufe.anfang[0] = a;
+        if (!frei(laeufe, 0)) return false;
+        for (int zweiter = 1; zweiter <= m_nSlots; ++zweiter) {
+            laeufe.anzahl = std::min(anzahl, 2);
+            laeufe.anfang = {a, zweiter, 0};
+            laeufe.laenge = Laenge(u);
+            if (!frei(laeufe, 1)) continue;
+            if (anzahl == 2) {
+                pruefen(laeufe, nullptr);
+                continue;
+            }
+            // Where the hour itself may not go to the second run, no third
+            // run helps; nor one that an hour in its way there may not go to.
+            if (!ErstesGlied(u, laeufe)) continue;
+            laeufe.anzahl = anzahl;
+            // A chain needs an hour in u's way there; it goes on from the
+            // hours found.
+            Hindernisse(u, a + laeufe.Versatz(0), imWeg);
+            if (imWeg.empty()) continue;
+            for (laeufe.anfang[2] = 1; laeufe.anfang[2] <= m_nSlots; ++laeufe.anfang[2]) {
+                const int versatz = laeufe.anfang[2] - laeufe.anfang[1];
+                if (frei(laeufe, 2) && std::all_of(imWeg.begin(), imWeg.end(), [&](int y) {
+                        return Erlaubt(y, m_aStunden[static_cast<std::size_t>(y)].m_nSlot + versatz);
+                    }))
+                    pruefen(laeufe, &imWeg);
             }
         }
         if (!beste) return false;
