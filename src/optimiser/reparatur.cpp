@@ -57,6 +57,8 @@ constexpr int kVdTagesLast = 1;            // an hour of a class's day beyond it
 constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
 constexpr int kVdGeteilt = 30;             // a double period or block standing split,
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
+constexpr int kVdPaarNachlass = 40;        // what a chain that parts a pair beyond a maximum may cost more,
+constexpr int kVdPaarRunden = 3;           // in as many rounds without gain at most, and at the end
 constexpr std::size_t kVdKettenStunden = 48;  // hours changing slots in one swap chain at most
 
 // The bits set, without the library call std::popcount becomes where the
@@ -284,6 +286,7 @@ public:
         const int seitwaertsRunden = bisGanz ? 0 : kVdSeitwaertsRunden;
         bool seitwaerts = false;
         int ohneGewinn = 0;
+        int paarRunden = 0;
         for (int runde = 0; runde < kVdRunden && !m_Opt.Gestoppt(); ++runde) {
             std::shuffle(reihe.begin(), reihe.end(), m_Zufall);
             bool besser = false;
@@ -295,6 +298,17 @@ public:
                 if (ganz) break;
             }
             if (!ganz) besser |= TauschKetten(reihe, ohneGewinn > 0);
+            // A round without gain lets the pairs beyond a maximum part at
+            // some cost (a few times in a compaction); the subjects twice
+            // a day may then not rise again, so that the rounds after it
+            // lower the gaps without making those pairs again.
+            if (!besser && !bisGanz && paarRunden < kVdPaarRunden) {
+                ++paarRunden;
+                if (PaareTeilen(reihe)) {
+                    besser = true;
+                    m_nZweimalGrenze = std::min(m_nZweimalGrenze, m_nZweimal);
+                }
+            }
             geaendert |= besser;
             if (bisGanz && (ganz || Geteilt() == 0)) break;
             if (besser) {
@@ -304,6 +318,7 @@ public:
             if (++ohneGewinn > seitwaertsRunden) break;
             seitwaerts = true;
         }
+        if (!bisGanz && !m_Opt.Gestoppt()) geaendert |= PaareTeilen(reihe);
         if (geaendert) Eintragen();
         return geaendert;
     }
@@ -1745,6 +1760,25 @@ private:
         }
         return besser;
     }
+    // After a round without gain and at the end of a compaction the hours
+    // of a lesson's pair beyond its maximum of double periods try the swap
+    // chains of two and three runs again, now taking the cheapest that
+    // parts a pair even where the days then cost up to kVdPaarNachlass
+    // more: the chains of a group of parallel lessons (of classes whose
+    // other lessons hold them all) lead through whole grades and seldom pay
+    // in gaps, but a planner reads the pair first. No such chain raises the
+    // classes' gaps or the plan's subjects twice a day, nor splits a block.
+    bool PaareTeilen(const std::vector<int>& reihe)
+    {
+        bool besser = false;
+        for (const int u : reihe) {
+            if (m_Opt.Gestoppt()) break;
+            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+            if (stunde.m_nSlot == 0 || StandBloecke(stunde.m_nLektion).nPaare == 0 || !NebenEigener(u)) continue;
+            if (BesteTauschKette(u, 2, kVdPaarNachlass) || BesteTauschKette(u, 3, kVdPaarNachlass)) besser = true;
+        }
+        return besser;
+    }
     // One of the hour's teachers has a gap on a day of the week.
     [[nodiscard]] bool LehrerMitLuecke(int u) const
     {
@@ -1774,20 +1808,33 @@ private:
             return anfang[(i + 1) % static_cast<std::size_t>(anzahl)] - anfang[i];
         }
     };
+    // The runs grow, each by as much at its start and at its end, so that
+    // run j holds the slots from `von` to before `bis`: false when a run
+    // would then leave its day or reach another.
+    [[nodiscard]] bool LaeufeWachsen(CKettenLaeufe& laeufe, std::size_t j, int von, int bis) const
+    {
+        const int vorn = std::max(0, laeufe.anfang[j] - von);
+        const int hinten = std::max(0, bis - laeufe.anfang[j] - laeufe.laenge);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) laeufe.anfang[i] -= vorn;
+        laeufe.laenge += vorn + hinten;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) {
+            if (!LaufFrei(laeufe, i)) return false;
+        }
+        return true;
+    }
     // The hours that change slots when hour u goes from its run to the
     // next and everything in the way of an hour shifts on from its run to
     // the next, round the cycle (by run: the hours leaving it); false when
-    // one of them may not (one reaching out of its run, a slot not free of
-    // what does not move) or the chain grows too long. With `imWeg` the
-    // hours in u's way in the second run are known (ErstesGlied holds), so
-    // the chain goes on from them. m_bAusDemLauf tells whether it ended at
-    // an hour reaching out of its run: else runs one slot longer at the
-    // same distances find just what these found.
-    bool TauschKette(int u, const CKettenLaeufe& laeufe, std::array<std::vector<int>, 3>& listen,
+    // one of them may not (a slot not free of what does not move) or the
+    // chain grows too long. An hour in the way that reaches out of its run
+    // (a double period in the way of a single hour) makes the runs grow to
+    // hold it, as long as they stay on their days and apart. With `imWeg`
+    // the hours in u's way in the second run are known (ErstesGlied holds),
+    // so the chain goes on from them.
+    bool TauschKette(int u, CKettenLaeufe& laeufe, std::array<std::vector<int>, 3>& listen,
                      const std::vector<int>* imWeg = nullptr) const
     {
         const auto anzahl = static_cast<std::size_t>(laeufe.anzahl);
-        m_bAusDemLauf = false;
         // An hour in the chain stands wholly in its run, and the runs lie
         // apart: an hour met again is in the list of the run it is met in.
         m_aInKette.resize(m_aStunden.size(), 0);
@@ -1815,10 +1862,9 @@ private:
             if (marke == m_nInKette) return true;
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(y)];
             const int anfang = laeufe.anfang[j];
-            if (stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laeufe.laenge) {
-                m_bAusDemLauf = true;
+            if ((stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laeufe.laenge) &&
+                !LaeufeWachsen(laeufe, j, stunde.m_nSlot, stunde.m_nSlot + stunde.m_nLaenge))
                 return false;
-            }
             listen[j].push_back(y);
             marke = m_nInKette;
             return ++stunden <= kVdKettenStunden;
@@ -1910,8 +1956,8 @@ private:
         return true;
     }
     // Hour u may go to the second run, and the hours in its way there
-    // stand wholly in that run.
-    [[nodiscard]] bool ErstesGlied(int u, const CKettenLaeufe& laeufe) const
+    // stand wholly in that run (the first two runs grow to hold them).
+    [[nodiscard]] bool ErstesGlied(int u, CKettenLaeufe& laeufe) const
     {
         const int ziel = m_aStunden[static_cast<std::size_t>(u)].m_nSlot + laeufe.Versatz(0);
         if (!Erlaubt(u, ziel)) return false;
@@ -1920,7 +1966,8 @@ private:
                 const int y = m_aBelegt[Zelle(e, ziel + k)];
                 if (y < 0) continue;
                 const CStunde& stunde = m_aStunden[static_cast<std::size_t>(y)];
-                if (stunde.m_nSlot < laeufe.anfang[1] || stunde.m_nSlot + stunde.m_nLaenge > laeufe.anfang[1] + laeufe.laenge)
+                if ((stunde.m_nSlot < laeufe.anfang[1] || stunde.m_nSlot + stunde.m_nLaenge > laeufe.anfang[1] + laeufe.laenge) &&
+                    !LaeufeWachsen(laeufe, 1, stunde.m_nSlot, stunde.m_nSlot + stunde.m_nLaenge))
                     return false;
             }
         }
@@ -2224,18 +2271,9 @@ private:
             }
         }
     }
-    // The runs' distances (second from first, third from second) as one
-    // index.
-    [[nodiscard]] std::size_t Abstaende(const CKettenLaeufe& laeufe) const
-    {
-        const auto weite = 2 * static_cast<std::size_t>(m_nSlots) + 1;
-        const int zweiter = laeufe.anzahl > 2 ? laeufe.anfang[2] - laeufe.anfang[1] : 0;
-        return static_cast<std::size_t>(laeufe.anfang[1] - laeufe.anfang[0] + m_nSlots) * weite +
-               static_cast<std::size_t>(zweiter + m_nSlots);
-    }
     // The chain moves hours it moved in a chain tried before in this
-    // search, each as far: runs one slot longer, or begun a slot earlier,
-    // often hold the same hours. Such a chain costs what it cost then and
+    // search, each as far: runs that grew to hold a longer hour in the way
+    // often hold the same hours as runs begun a slot earlier or later. Such a chain costs what it cost then and
     // cannot be better than the best one found since, so it is not rated
     // again. A chain is kept as its moves (hour and distance) in order.
     bool KetteGesehen(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe)
@@ -2261,11 +2299,13 @@ private:
     }
     // The best chain of hour u round `anzahl` runs of slots (2 or 3);
     // taken when it lowers the cost without raising the subjects twice or
-    // splitting a block more.
-    bool BesteTauschKette(int u, int anzahl)
+    // splitting a block more. With a `nachlass` (>= 0) it is taken where it
+    // parts pairs beyond a maximum, leaves the classes' gaps as they are
+    // and raises the cost by no more than that.
+    bool BesteTauschKette(int u, int anzahl, int nachlass = -1)
     {
         int besterZweimal = 0;
-        const std::optional<CKettenLaeufe> beste = BesteKette(u, anzahl, besterZweimal);
+        std::optional<CKettenLaeufe> beste = BesteKette(u, anzahl, besterZweimal, nachlass);
         if (!beste) return false;
         std::array<std::vector<int>, 3> listen;
         std::vector<int> elemente;
@@ -2284,33 +2324,21 @@ private:
     }
     // That chain, and how it changes the subjects twice a day; nothing
     // moves.
-    std::optional<CKettenLaeufe> BesteKette(int u, int anzahl, int& besterZweimal)
+    std::optional<CKettenLaeufe> BesteKette(int u, int anzahl, int& besterZweimal, int nachlass = -1)
     {
         const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
         if (a == 0) return std::nullopt;
         std::array<std::vector<int>, 3> listen;
         std::vector<int> elemente;
         std::vector<int> lektionen;
-        int besterGewinn = 0;
+        int besterGewinn = nachlass < 0 ? 0 : -nachlass - 1;
         std::optional<CKettenLaeufe> beste;
         std::vector<int>& imWeg = m_aImWeg;
         m_aGeseheneKetten.clear();
         m_aKettenZuege.clear();
-        const std::size_t weite = 2 * static_cast<std::size_t>(m_nSlots) + 1;
-        m_aKurzGleich.resize(weite * weite, 0);
-        if (++m_nKurzGleich == 0) {
-            std::fill(m_aKurzGleich.begin(), m_aKurzGleich.end(), 0);
-            m_nKurzGleich = 1;
-        }
         const auto frei = [this](const CKettenLaeufe& laeufe, std::size_t i) { return LaufFrei(laeufe, i); };
-        const auto pruefen = [&](const CKettenLaeufe& laeufe, const std::vector<int>* weg) {
-            // Runs one slot longer at the distances of shorter runs whose
-            // chain met no hour reaching out of them find that chain again.
-            const std::size_t abstaende = Abstaende(laeufe);
-            if (m_bKettenMerken && laeufe.laenge > Laenge(u) && m_aKurzGleich[abstaende] == m_nKurzGleich) return;
-            const bool kette = TauschKette(u, laeufe, listen, weg);
-            if (laeufe.laenge == Laenge(u) && !m_bAusDemLauf) m_aKurzGleich[abstaende] = m_nKurzGleich;
-            if (!kette || listen[1].empty() || (m_bKettenMerken && KetteGesehen(listen, laeufe))) return;
+        const auto pruefen = [&](CKettenLaeufe laeufe, const std::vector<int>* weg) {
+            if (!TauschKette(u, laeufe, listen, weg) || listen[1].empty() || (m_bKettenMerken && KetteGesehen(listen, laeufe))) return;
             KettenElemente(listen, anzahl, elemente, &lektionen);
             const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
             // What the chain costs at least (its elements' days but for
@@ -2331,39 +2359,41 @@ private:
             const int gewinn = vorher.nKosten - nachher.nKosten;
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
             if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) return;
+            if (nachlass >= 0 && (nachher.nPaare >= vorher.nPaare || nachher.nKlassenLuecken > vorher.nKlassenLuecken)) return;
             besterGewinn = gewinn;
             besterZweimal = zweimal;
             beste = laeufe;
         };
-        // The runs: the hour's own, and one slot longer before or after it
-        // (where the hours in the way stand longer than the hour).
+        // The runs: the hour's own and one as long; they grow where the
+        // hours in the way stand longer than the hour.
         CKettenLaeufe laeufe;
         laeufe.anzahl = anzahl;
-        for (laeufe.laenge = Laenge(u); laeufe.laenge <= Laenge(u) + 1; ++laeufe.laenge) {
-            for (laeufe.anfang[0] = a + Laenge(u) - laeufe.laenge; laeufe.anfang[0] <= a; ++laeufe.anfang[0]) {
-                if (!frei(laeufe, 0)) continue;
-                for (laeufe.anfang[1] = 1; laeufe.anfang[1] <= m_nSlots; ++laeufe.anfang[1]) {
-                    if (!frei(laeufe, 1)) continue;
-                    if (anzahl == 2) {
-                        pruefen(laeufe, nullptr);
-                        continue;
-                    }
-                    // Where the hour itself may not go to the second run,
-                    // no third run helps; nor one that an hour in its way
-                    // there may not go to.
-                    if (!ErstesGlied(u, laeufe)) continue;
-                    // A chain needs an hour in u's way there; it goes on
-                    // from the hours found.
-                    Hindernisse(u, m_aStunden[static_cast<std::size_t>(u)].m_nSlot + laeufe.Versatz(0), imWeg);
-                    if (imWeg.empty()) continue;
-                    for (laeufe.anfang[2] = 1; laeufe.anfang[2] <= m_nSlots; ++laeufe.anfang[2]) {
-                        const int versatz = laeufe.anfang[2] - laeufe.anfang[1];
-                        if (frei(laeufe, 2) && std::all_of(imWeg.begin(), imWeg.end(), [&](int y) {
-                                return Erlaubt(y, m_aStunden[static_cast<std::size_t>(y)].m_nSlot + versatz);
-                            }))
-                            pruefen(laeufe, &imWeg);
-                    }
-                }
+        laeufe.laenge = Laenge(u);
+        laeufe.anfang[0] = a;
+        if (!frei(laeufe, 0)) return std::nullopt;
+        for (int zweiter = 1; zweiter <= m_nSlots; ++zweiter) {
+            laeufe.anzahl = std::min(anzahl, 2);
+            laeufe.anfang = {a, zweiter, 0};
+            laeufe.laenge = Laenge(u);
+            if (!frei(laeufe, 1)) continue;
+            if (anzahl == 2) {
+                pruefen(laeufe, nullptr);
+                continue;
+            }
+            // Where the hour itself may not go to the second run, no third
+            // run helps; nor one that an hour in its way there may not go to.
+            if (!ErstesGlied(u, laeufe)) continue;
+            laeufe.anzahl = anzahl;
+            // A chain needs an hour in u's way there; it goes on from the
+            // hours found.
+            Hindernisse(u, a + laeufe.Versatz(0), imWeg);
+            if (imWeg.empty()) continue;
+            for (laeufe.anfang[2] = 1; laeufe.anfang[2] <= m_nSlots; ++laeufe.anfang[2]) {
+                const int versatz = laeufe.anfang[2] - laeufe.anfang[1];
+                if (frei(laeufe, 2) && std::all_of(imWeg.begin(), imWeg.end(), [&](int y) {
+                        return Erlaubt(y, m_aStunden[static_cast<std::size_t>(y)].m_nSlot + versatz);
+                    }))
+                    pruefen(laeufe, &imWeg);
             }
         }
         return beste;
@@ -2455,8 +2485,6 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> m_aGeseheneKetten;  // the chains one search has tried: by their moves' hash where
     std::vector<std::uint64_t> m_aKettenZuege;  // their count and moves stand here
     bool m_bKettenMerken = true;  // a search rates a chain it tried already not again
-    std::vector<std::uint32_t> m_aKurzGleich;  // by distances of runs (Abstaende): runs one slot longer find what those did,
-    std::uint32_t m_nKurzGleich = 0;           // in the search of this mark
     // Hour x slot: its hours in the way known in the state of mark
     // m_nWegMarke, and where they begin in m_aWegListen (WegBei).
     struct CWegBei {
@@ -2467,7 +2495,6 @@ private:
     mutable std::vector<int> m_aWegListen;
     std::uint32_t m_nWegMarke = 0;
     mutable std::vector<std::uint32_t> m_aInKette;  // by hour: in the chain of mark m_nInKette
-    mutable bool m_bAusDemLauf = false;  // the last chain found an hour reaching out of its run
     mutable std::uint32_t m_nInKette = 0;
     bool m_bMasken = false;                  // the days are kept as bits too (CRegelTag::maske, the masks below):
     std::vector<std::uint8_t> m_aTagBit;     // by slot: its place in its day

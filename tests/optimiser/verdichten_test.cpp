@@ -2,7 +2,8 @@
 // lesson in its way, which goes to another slot of that day, or swaps the
 // hours of two slots (also to part a pair where no double is allowed, or to
 // close a teacher's gap where two hours stand in the way), or
-// moves hours round three slots; what a split block
+// moves hours round three slots, and at its end parts a pair of a group of
+// parallel lessons even at some cost in gaps; what a split block
 // lacks of a run, which the compaction costs.
 
 #include <gtest/gtest.h>
@@ -253,6 +254,7 @@ protected:
     {
         TheUntListe().m_apPlanListe.clear();
         m_Schule.k1a->m_apFachTagZaehler.clear();
+        m_Schule.k1b->m_apFachTagZaehler.clear();
         m_Schule.k1a->m_nStdProTagMax = CKlaLe::kKeineGrenze;
         m_apZaehler.clear();
         VerdichtenTest::TearDown();
@@ -396,6 +398,69 @@ TEST_F(VerdichtenVerteilungTest, MovesRatedFromTheDaysBitsCostWhatTheirDaysCostO
     ASSERT_EQ(FalschPlatzierteStunden(), 0);
     ASSERT_GT(FachZweimalImPlan(TheOptimierung()), 0);
     EXPECT_EQ(VerdichtenNachrechnen(TheOptimierung(), 2000), 0);
+}
+
+TEST_F(VerdichtenVerteilungTest, AGroupOfParallelLessonsPartsItsPairThoughItsTeachersGetGaps)
+{
+    // 1a and 1b may stand only at periods 1 to 3 of days 1 and 2. Their
+    // electives, maths of 1a (Hugo) and German of 1b (Maier), two hours
+    // each and no double allowed, stand side by side at day 1 periods 1
+    // and 2; the lesson of both classes (Schmidt, four hours) holds the
+    // rest of their weeks, so the two electives always stand at the same
+    // slots. Hugo and Maier teach on day 2 at periods 5 and 6 only, and
+    // may teach at day 1 periods 1 and 2 and day 2 period 1 besides: the
+    // pair parts only when both electives go to day 2 period 1 together
+    // and the common lesson to their slot on day 1, which leaves each of
+    // the two teachers three gaps on day 2 (more than the pairs cost).
+    // Schmidt may not teach at day 1 period 1.
+    m_Schule.schmidt->m_Zeitwunsch.Set(Slot(1, 1), CZeitwunschArray::kGesperrt);
+    for (int s = 1; s <= 30; ++s) {
+        const bool klassen = s <= Slot(1, 3) || (s >= Slot(2, 1) && s <= Slot(2, 3));
+        const bool lehrer = s == Slot(1, 1) || s == Slot(1, 2) || s == Slot(2, 1) || s == Slot(2, 5) || s == Slot(2, 6);
+        if (!klassen) {
+            m_Schule.k1a->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+            m_Schule.k1b->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        }
+        if (!lehrer) {
+            m_Schule.hugo->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+            m_Schule.maier->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        }
+    }
+    CUnt& ma = Lektion(m_Schule.ma, m_Schule.hugo, 0, {Slot(1, 1), Slot(1, 2)});
+    auto& zaehler = m_apZaehler.emplace_back(std::make_unique<CFachTagZaehler>(m_Schule.k1b, m_Schule.de));
+    zaehler->m_nGeplant = 2;
+    m_Schule.k1b->m_apFachTagZaehler.push_back(zaehler.get());
+    CUnt& de = m_Unterrichte.Neu(2, {m_Schule.k1b}, {m_Schule.maier});
+    de.m_apFa.push_back(m_Schule.de);
+    de.m_apFachTagZaehler.push_back(zaehler.get());
+    CUnt& beide = m_Unterrichte.Neu(4, {m_Schule.k1a, m_Schule.k1b}, {m_Schule.schmidt});
+    CUnt& hugo = m_Unterrichte.Neu(2, {}, {m_Schule.hugo});
+    CUnt& maier = m_Unterrichte.Neu(2, {}, {m_Schule.maier});  // both stay placed (Verdichten checks it)
+    for (const int s : {Slot(1, 1), Slot(1, 2)}) ASSERT_TRUE(SetStunde(de, s));
+    for (const int s : {Slot(1, 3), Slot(2, 1), Slot(2, 2), Slot(2, 3)}) ASSERT_TRUE(SetStunde(beide, s));
+    for (const int s : {Slot(2, 5), Slot(2, 6)}) {
+        ASSERT_TRUE(SetStunde(hugo, s));
+        ASSERT_TRUE(SetStunde(maier, s));
+    }
+    for (CUnt* unt : {&de, &beide, &hugo, &maier}) TheUntListe().m_apPlanListe.push_back(unt);
+    ASSERT_EQ(PaareUeberMaximum(ma, TheZeitraster()), 1);
+    ASSERT_EQ(PaareUeberMaximum(de, TheZeitraster()), 1);
+    Verdichten();
+    EXPECT_EQ(PaareUeberMaximum(ma, TheZeitraster()), 0);
+    EXPECT_EQ(PaareUeberMaximum(de, TheZeitraster()), 0);
+    EXPECT_EQ(FachZweimalImPlan(TheOptimierung()), 0);
+    // Slot by slot: the electives at day 1 period 1 and day 2 period 1,
+    // the common lesson beside them.
+    const struct {
+        int slot;
+        const CUnt* a;
+        const CUnt* b;
+    } plan[] = {{Slot(1, 1), &ma, &de},       {Slot(1, 2), &beide, &beide}, {Slot(1, 3), &beide, &beide},
+                {Slot(2, 1), &ma, &de},       {Slot(2, 2), &beide, &beide}, {Slot(2, 3), &beide, &beide}};
+    for (const auto& zeile : plan) {
+        EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(zeile.slot), zeile.a) << zeile.slot;
+        EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(zeile.slot), zeile.b) << zeile.slot;
+    }
 }
 
 // What a block standing split lacks of a run of its own: each block without
