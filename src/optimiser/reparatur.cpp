@@ -47,8 +47,10 @@ constexpr int kRpTabuStreuung = 10;
 constexpr int kRpRunden = 3;               // rounds of placing and taking hours off room collisions
 constexpr int kVdRunden = 30;              // rounds over all hours of a complete plan's compaction at most
 constexpr int kVdSeitwaertsRunden = 3;     // rounds in a row without gain that take moves keeping the cost
+constexpr int kVdLehrerRunden = 10;        // rounds with a teacher's gap weighing more at most, once no round gains
 constexpr int kVdKlassenLuecke = 6;        // costs of the compaction: a gap of a class,
-constexpr int kVdLehrerLuecke = 5;         // a gap of a teacher,
+constexpr int kVdLehrerLuecke = 5;         // a gap of a teacher (in those last rounds 100),
+constexpr int kVdLehrerLueckeSpaet = 100;
 constexpr int kVdZweimal = 5;              // a subject twice on a day of a class,
 constexpr int kVdGetrennt = 8;             // and more in two runs (where a subject must stand twice, a pair is better),
 constexpr int kVdPaar = 6;                 // a lesson's day with a pair beyond its maximum of double periods,
@@ -56,7 +58,8 @@ constexpr int kVdTagesLast = 1;            // an hour of a class's day beyond it
 constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
 constexpr int kVdGeteilt = 30;             // a double period or block standing split,
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
-constexpr std::size_t kVdKettenStunden = 48;  // hours changing slots in one swap chain at most
+constexpr std::size_t kVdKettenStunden = 48;  // hours changing slots in one swap chain at most (in those last rounds 96)
+constexpr std::size_t kVdLehrerKettenStunden = 96;
 
 // The bits set, without the library call std::popcount becomes where the
 // processor's own instruction is not to be assumed.
@@ -303,6 +306,7 @@ public:
             if (++ohneGewinn > seitwaertsRunden) break;
             seitwaerts = true;
         }
+        if (!bisGanz && m_bBloecke) geaendert |= LehrerRunden(reihe, weg);
         if (geaendert) Eintragen();
         return geaendert;
     }
@@ -392,6 +396,34 @@ public:
     }
 
 private:
+    // Where no round gains any more, a teacher's gap often closes only where
+    // classes get gaps, which the descent's weights do not take: rounds of
+    // gaining moves and swap chains (longer ones) with a teacher's gap
+    // weighing far more, while the plan's subjects twice a day stay at most
+    // as many as the descent left and no lesson's day gets a pair beyond its
+    // maximum; true when a move was taken.
+    bool LehrerRunden(std::vector<int>& reihe, std::vector<int>& weg)
+    {
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            if (m_apElemente[e]->m_cArt == 'L') m_aLast[e].nGewicht = kVdLehrerLueckeSpaet;
+        }
+        m_nZweimalGrenze = m_nZweimal;
+        m_bPaareHalten = true;
+        m_nKettenStunden = kVdLehrerKettenStunden;
+        StandVergessen();
+        WegVergessen();
+        bool geaendert = false;
+        for (int runde = 0; runde < kVdLehrerRunden && !m_Opt.Gestoppt(); ++runde) {
+            std::shuffle(reihe.begin(), reihe.end(), m_Zufall);
+            bool besser = false;
+            for (const int u : reihe) besser |= BesterZug(u, weg, false) == kVdGewinn;
+            besser |= TauschKetten(reihe, true);
+            geaendert |= besser;
+            if (!besser) break;
+        }
+        return geaendert;
+    }
+
     // Hour u from a to b past the one equally long hour in its way there,
     // which goes to a slot of a's day drawn at random, when that is free:
     // true when the least cost of the days' bits with the subjects as they
@@ -1527,7 +1559,9 @@ private:
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
             // The plan's subjects twice a day stay at most as many as the
             // compaction found, and no block comes apart.
-            if (m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) return;
+            if (m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt ||
+                (m_bPaareHalten && nachher.nPaare > vorher.nPaare))
+                return;
             if (gewinn > 0) {
                 if (gewinn <= besterGewinn) return;
             } else if (gewinn == 0) {
@@ -1775,7 +1809,7 @@ private:
             listen[1] = *imWeg;
             for (const int y : *imWeg) m_aInKette[static_cast<std::size_t>(y)] = m_nInKette;
             stunden += imWeg->size();
-            if (stunden > kVdKettenStunden) return false;
+            if (stunden > m_nKettenStunden) return false;
             weiter[0] = 1;
             ab = 1;
         }
@@ -1788,7 +1822,7 @@ private:
             if (stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laeufe.laenge) return false;
             listen[j].push_back(y);
             marke = m_nInKette;
-            return ++stunden <= kVdKettenStunden;
+            return ++stunden <= m_nKettenStunden;
         };
         for (bool mehr = true; mehr; ab = 0) {
             mehr = false;
@@ -2213,7 +2247,9 @@ private:
             KetteSetzen(listen, laeufe, false);
             const int gewinn = vorher.nKosten - nachher.nKosten;
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
-            if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) return;
+            if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt ||
+                (m_bPaareHalten && nachher.nPaare > vorher.nPaare))
+                return;
             besterGewinn = gewinn;
             besterZweimal = zweimal;
             beste = laeufe;
@@ -2381,7 +2417,9 @@ private:
     int m_nTauschFest = 0;  // a swap's least cost but for v's elements on a's day (TauschMindestensAnlegen)
     std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t>> m_aTauschTagA;  // and those days (element, element x day, places) but for v's new ones
     int m_nZweimal = 0;        // the classes' subjects twice a day now
-    int m_nZweimalGrenze = 0;  // and at the start of the compaction
+    int m_nZweimalGrenze = 0;  // and at the start of the compaction (of its last rounds, LehrerRunden)
+    bool m_bPaareHalten = false;  // no move gives a lesson's day a pair beyond its maximum
+    std::size_t m_nKettenStunden = kVdKettenStunden;  // hours changing slots in one swap chain at most
     int m_nKnoten = 0;
     int m_nSchritt = 0;
 };
