@@ -48,8 +48,10 @@ constexpr int kRpTabuStreuung = 10;
 constexpr int kRpRunden = 3;               // rounds of placing and taking hours off room collisions
 constexpr int kVdRunden = 30;              // rounds over all hours of a complete plan's compaction at most
 constexpr int kVdSeitwaertsRunden = 3;     // rounds in a row without gain that take moves keeping the cost
+constexpr int kVdLehrerRunden = 10;        // rounds with a teacher's gap weighing more at most, once no round gains
 constexpr int kVdKlassenLuecke = 6;        // costs of the compaction: a gap of a class,
-constexpr int kVdLehrerLuecke = 5;         // a gap of a teacher,
+constexpr int kVdLehrerLuecke = 5;         // a gap of a teacher (in those last rounds 100),
+constexpr int kVdLehrerLueckeSpaet = 100;
 constexpr int kVdZweimal = 5;              // a subject twice on a day of a class,
 constexpr int kVdGetrennt = 8;             // and more in two runs (where a subject must stand twice, a pair is better),
 constexpr int kVdPaar = 6;                 // a lesson's day with a pair beyond its maximum of double periods,
@@ -59,7 +61,8 @@ constexpr int kVdGeteilt = 30;             // a double period or block standing 
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
 constexpr int kVdPaarNachlass = 40;        // what a chain that parts a pair beyond a maximum may cost more,
 constexpr int kVdPaarRunden = 3;           // in as many rounds without gain at most, and at the end
-constexpr std::size_t kVdKettenStunden = 48;  // hours changing slots in one swap chain at most
+constexpr std::size_t kVdKettenStunden = 48;  // hours changing slots in one swap chain at most (in the last rounds 96)
+constexpr std::size_t kVdLehrerKettenStunden = 96;
 
 // The bits set, without the library call std::popcount becomes where the
 // processor's own instruction is not to be assumed.
@@ -319,6 +322,7 @@ public:
             seitwaerts = true;
         }
         if (!bisGanz && !m_Opt.Gestoppt()) geaendert |= PaareTeilen(reihe);
+        if (!bisGanz && m_bBloecke) geaendert |= LehrerRunden(reihe, weg);
         if (geaendert) Eintragen();
         return geaendert;
     }
@@ -420,6 +424,34 @@ public:
     }
 
 private:
+    // Where no round gains any more, a teacher's gap often closes only where
+    // classes get gaps, which the descent's weights do not take: rounds of
+    // gaining moves and swap chains (longer ones) with a teacher's gap
+    // weighing far more, while the plan's subjects twice a day stay at most
+    // as many as the descent left and no lesson's day gets a pair beyond its
+    // maximum; true when a move was taken.
+    bool LehrerRunden(std::vector<int>& reihe, std::vector<int>& weg)
+    {
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            if (m_apElemente[e]->m_cArt == 'L') m_aLast[e].nGewicht = kVdLehrerLueckeSpaet;
+        }
+        m_nZweimalGrenze = m_nZweimal;
+        m_bPaareHalten = true;
+        m_nKettenStunden = kVdLehrerKettenStunden;
+        StandVergessen();
+        WegVergessen();
+        bool geaendert = false;
+        for (int runde = 0; runde < kVdLehrerRunden && !m_Opt.Gestoppt(); ++runde) {
+            std::shuffle(reihe.begin(), reihe.end(), m_Zufall);
+            bool besser = false;
+            for (const int u : reihe) besser |= BesterZug(u, weg, false) == kVdGewinn;
+            besser |= TauschKetten(reihe, true);
+            geaendert |= besser;
+            if (!besser) break;
+        }
+        return geaendert;
+    }
+
     // Hour u from a to b past the one equally long hour in its way there,
     // which goes to a slot of a's day drawn at random, when that is free:
     // true when the least cost of the days' bits with the subjects as they
@@ -1566,7 +1598,9 @@ private:
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
             // The plan's subjects twice a day stay at most as many as the
             // compaction found, and no block comes apart.
-            if (m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) return;
+            if (m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt ||
+                (m_bPaareHalten && nachher.nPaare > vorher.nPaare))
+                return;
             if (gewinn > 0) {
                 if (gewinn <= besterGewinn) return;
             } else if (gewinn == 0) {
@@ -1852,7 +1886,7 @@ private:
             listen[1] = *imWeg;
             for (const int y : *imWeg) m_aInKette[static_cast<std::size_t>(y)] = m_nInKette;
             stunden += imWeg->size();
-            if (stunden > kVdKettenStunden) return false;
+            if (stunden > m_nKettenStunden) return false;
             weiter[0] = 1;
             ab = 1;
         }
@@ -1867,7 +1901,7 @@ private:
                 return false;
             listen[j].push_back(y);
             marke = m_nInKette;
-            return ++stunden <= kVdKettenStunden;
+            return ++stunden <= m_nKettenStunden;
         };
         for (bool mehr = true; mehr; ab = 0) {
             mehr = false;
@@ -2358,7 +2392,9 @@ private:
             KetteSetzen(listen, laeufe, false);
             const int gewinn = vorher.nKosten - nachher.nKosten;
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
-            if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) return;
+            if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt ||
+                (m_bPaareHalten && nachher.nPaare > vorher.nPaare))
+                return;
             if (nachlass >= 0 && (nachher.nPaare >= vorher.nPaare || nachher.nKlassenLuecken > vorher.nKlassenLuecken)) return;
             besterGewinn = gewinn;
             besterZweimal = zweimal;
@@ -2538,7 +2574,9 @@ private:
     int m_nTauschFest = 0;  // a swap's least cost but for v's elements on a's day (TauschMindestensAnlegen)
     std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t>> m_aTauschTagA;  // and those days (element, element x day, places) but for v's new ones
     int m_nZweimal = 0;        // the classes' subjects twice a day now
-    int m_nZweimalGrenze = 0;  // and at the start of the compaction
+    int m_nZweimalGrenze = 0;  // and at the start of the compaction (of its last rounds, LehrerRunden)
+    bool m_bPaareHalten = false;  // no move gives a lesson's day a pair beyond its maximum
+    std::size_t m_nKettenStunden = kVdKettenStunden;  // hours changing slots in one swap chain at most
     int m_nKnoten = 0;
     int m_nSchritt = 0;
 };

@@ -33,8 +33,12 @@
 // day or more (20) and the blocks standing split (30, and 10 for each period
 // such a block lacks of a run), round after round until no move gains; then,
 // to leave a flat stretch, a few more rounds also take moves that keep the
-// cost, the classes' gaps and the subjects twice (one drawn at random). The
-// plan goes back when a room then collides or a block comes apart.
+// cost, the classes' gaps and the subjects twice (one drawn at random).
+// Last, with the blocks standing whole, rounds in which a teacher's gap
+// weighs far more than a class's close the teachers' gaps that only a
+// class's gap lets close, the subjects twice and the pairs beyond a
+// lesson's maximum of double periods raised nowhere. The plan goes back
+// when a room then collides or a block comes apart.
 //
 // The search works on a compact table of the elements' slots and only its
 // result enters the timetable, when it leaves fewer hours open (or as many

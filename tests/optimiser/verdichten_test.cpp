@@ -1,7 +1,8 @@
 // The compaction of a complete plan moves an hour past the hour of another
 // lesson in its way, which goes to another slot of that day, or swaps the
 // hours of two slots (also to part a pair where no double is allowed, or to
-// close a teacher's gap where two hours stand in the way), or
+// close a teacher's gap where two hours stand in the way), closes a
+// teacher's gap at the cost of a class's in its last rounds, or
 // moves hours round three slots, and at its end parts a pair of a group of
 // parallel lessons even at some cost in gaps; what a split block
 // lacks of a run, which the compaction costs.
@@ -176,6 +177,43 @@ TEST_F(VerdichtenTest, ATeachersGapClosesWhenTheHoursOfTwoSlotsChangePlaces)
     }
     EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 3)), &x);
     EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(1, 3)), &y);
+    EXPECT_EQ(FalschPlatzierteStunden(), 0);
+    TheUntListe().m_apPlanListe.clear();
+}
+
+TEST_F(VerdichtenTest, ATeachersGapClosesWhereItLeavesAClassAGap)
+{
+    // Schmidt may teach only at periods 1 to 3 of day 1: A (1a, which may
+    // stand only at period 1) there, B (1b) at period 3, a gap at 2. 1b may
+    // stand only at periods 2 to 4 of day 1, where D (Hugo, only at period
+    // 4) holds period 4. B at period 2 closes Schmidt's gap and leaves 1b
+    // one at period 3; a class gap costs more than a teacher's, so the
+    // gaining moves keep B where it is, and only the last rounds, in which
+    // a teacher's gap weighs more, take it.
+    CUnt& a = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.schmidt});
+    CUnt& b = m_Unterrichte.Neu(1, {m_Schule.k1b}, {m_Schule.schmidt});
+    CUnt& d = m_Unterrichte.Neu(1, {m_Schule.k1b}, {m_Schule.hugo});
+    for (int s = 1; s <= 30; ++s) {
+        if (s > Slot(1, 3)) m_Schule.schmidt->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        if (s != Slot(1, 1)) m_Schule.k1a->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        if (s < Slot(1, 2) || s > Slot(1, 4)) m_Schule.k1b->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        if (s != Slot(1, 4)) m_Schule.hugo->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+    }
+    TheUntListe().m_apPlanListe = {&a, &b, &d};
+    ASSERT_TRUE(SetStunde(a, Slot(1, 1)));
+    ASSERT_TRUE(SetStunde(b, Slot(1, 3)));
+    ASSERT_TRUE(SetStunde(d, Slot(1, 4)));
+    RecalcStpLists(kStpLast);
+    ASSERT_EQ(FalschPlatzierteStunden(), 0);
+    PlanReparieren(TheOptimierung());
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 1)), &a);
+    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(1, 2)), &b);
+    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(1, 3)), nullptr);
+    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(1, 4)), &d);
+    for (int s = 1; s <= 30; ++s) {
+        const CUnt* schmidt = m_Schule.schmidt->m_aSlots.GetUnt(s);
+        EXPECT_EQ(schmidt, s == Slot(1, 1) ? &a : s == Slot(1, 2) ? &b : nullptr) << s;
+    }
     EXPECT_EQ(FalschPlatzierteStunden(), 0);
     TheUntListe().m_apPlanListe.clear();
 }
