@@ -303,6 +303,20 @@ int COptErgebnisse::InsertBest()
     return position;
 }
 
+int COptErgebnisse::BestErsetzen(const CPlanAbbild& alt)
+{
+    for (std::size_t i = 0; i < m_aBeste.size() && !m_aBeste[i].IstLeer(); ++i) {
+        if (!Gleich(m_aPlaene[i], alt)) continue;
+        for (std::size_t k = i; k + 1 < m_aBeste.size(); ++k) {
+            m_aBeste[k] = m_aBeste[k + 1];
+            std::swap(m_aPlaene[k], m_aPlaene[k + 1]);
+        }
+        m_aBeste.back() = COptErgebnis::Leer();
+        break;
+    }
+    return InsertBest();
+}
+
 bool COptErgebnisse::LoadPlan(COptimierung& opt, int n, int m)
 {
     if (n < 0 || n >= kBeste || m_aBeste[static_cast<std::size_t>(n)].IstLeer()) return false;

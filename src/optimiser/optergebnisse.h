@@ -66,6 +66,9 @@ public:
     // values move ahead; an equal value goes behind; a known plan is not
     // entered again). Returns the row it took, or -1.
     int InsertBest();
+    // The current row and plan take the place of best plan `alt` among
+    // the ten best, sorted in as InsertBest sorts; the row it took, or -1.
+    int BestErsetzen(const CPlanAbbild& alt);
     // Best plan n into the timetable, or the timetable into best plan n.
     void RestorePlan(int n) { ApplyTo(m_aPlaene[static_cast<std::size_t>(n)]); }
     void StorePlan(int n) { TakeFrom(m_aPlaene[static_cast<std::size_t>(n)]); }

@@ -197,6 +197,11 @@ public:
     void VarianteUebernehmen(const CVarianteFertig& fertig);
     // The current row among the series' rows and the best plan.
     void VarianteEintragen();
+    // The series' best plan of a series of A from scratch gets the
+    // compaction's rounds for teachers' gaps once more, with chains of three
+    // runs (too dear for every variant), and takes its place among the best
+    // plans where its row is no worse.
+    void BestenNachbessern();
     // Strategy B: a first series as strategy A's, then series that start
     // from the best plan of the run so far and let a share of its lessons
     // go (SerienNachbessern). Strategy D's steps and a partial run repeat

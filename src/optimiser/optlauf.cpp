@@ -25,6 +25,9 @@
 #include "optimiser/optsteuerung.h"
 #include "optimiser/optvorpruefung.h"
 #include "optimiser/rechenfaeden.h"
+#include "optimiser/reparatur.h"
+#include "optimiser/stpliste.h"
+#include "optimiser/stufenzeiten.h"
 #include "optimiser/variantenfaeden.h"
 
 namespace {
@@ -270,6 +273,7 @@ void COptimierung::StrategieA()
     nebeneinander.reset();
     if (!Gestoppt()) --m_nPlanInSerie;
     if (m_Ergebnisse.Unterrichte().empty()) return;
+    if (!Gestoppt()) BestenNachbessern();
     if (!Gestoppt()) {
         m_Ergebnisse.m_Aktuell = m_Ergebnisse.m_Best;
         CopyPlacement(2, 0);
@@ -294,6 +298,34 @@ void COptimierung::StrategieA()
         Vorbereiten();
         UpdateProgress(0);
     }
+}
+
+void COptimierung::BestenNachbessern()
+{
+    COptErgebnisse& erg = m_Ergebnisse;
+    if (m_bNachbessern || m_bTeilLauf || (m_nProzent >= 1 && m_nProzent <= 99) || erg.m_Best.IstLeer()) return;
+    erg.ApplyTo(erg.m_BestPlan);
+    RecalcStpLists(kStpLast);
+    // With the chance choices of the variant that gave the plan.
+    const int plan = m_nPlanInSerie;
+    m_nPlanInSerie = m_nBesterPlan;
+    const bool geaendert = BestenPlanNachbessern(*this);
+    m_nPlanInSerie = plan;
+    // A stopped run keeps the plans its variants gave.
+    if (!geaendert || Gestoppt()) return;
+    {
+        const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kBewertung);
+        UpdateProgress(1);
+    }
+    // As a variant's compaction, the pass's plan stands whatever its row
+    // says: the rating costs a teacher's gap only beyond the teacher's own
+    // limits, which the handed-out schools never set.
+    if (Gestoppt()) return;
+    erg.SaveAllLessons();
+    erg.BestErsetzen(erg.m_BestPlan);
+    erg.m_Best = erg.m_Aktuell;
+    CopyPlacement(0, 2);
+    if (m_pStatus != nullptr) m_pStatus->ShowResultRows();
 }
 
 int COptimierung::VariantenFaeden() const

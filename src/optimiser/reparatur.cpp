@@ -327,6 +327,24 @@ public:
         return geaendert;
     }
 
+    // The series' best plan, compacted already: the rounds with a
+    // teacher's gap weighing more once more, the hours of teachers with a
+    // gap trying chains of three runs as well (too dear for every variant);
+    // true when the timetable took the result.
+    bool LehrerNachbessern()
+    {
+        if (!Offene().empty() || !m_bBloecke) return false;
+        VerdichtenVorbereiten();
+        m_abPaarKette.assign(m_aStunden.size(), 1);
+        std::vector<int> reihe;
+        for (std::size_t u = 0; u < m_aStunden.size(); ++u) reihe.push_back(static_cast<int>(u));
+        std::vector<int> weg;
+        m_bLehrerDreier = true;
+        const bool geaendert = LehrerRunden(reihe, weg);
+        if (geaendert) Eintragen();
+        return geaendert;
+    }
+
     // The classes' subjects twice a day over the week: the days the
     // compaction counts, and the pairs beyond a maximum of double periods
     // above 0, which only the week shows.
@@ -441,12 +459,20 @@ private:
         StandVergessen();
         WegVergessen();
         bool geaendert = false;
+        int vorher = m_bLehrerDreier ? LehrerLuecken() : 0;
         for (int runde = 0; runde < kVdLehrerRunden && !m_Opt.Gestoppt(); ++runde) {
             std::shuffle(reihe.begin(), reihe.end(), m_Zufall);
             bool besser = false;
             for (const int u : reihe) besser |= BesterZug(u, weg, false) == kVdGewinn;
             besser |= TauschKetten(reihe, true);
             geaendert |= besser;
+            // In the best plan's pass, a round that closes no teacher's gap
+            // ends it.
+            if (m_bLehrerDreier) {
+                const int luecken = LehrerLuecken();
+                if (luecken >= vorher) break;
+                vorher = luecken;
+            }
             if (!besser) break;
         }
         return geaendert;
@@ -1784,7 +1810,8 @@ private:
                     // An hour of a teacher with a gap in the week tries
                     // chains of two runs after each round that gained
                     // nothing.
-                    if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && LehrerMitLuecke(u) && BesteTauschKette(u, 2))
+                    if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && LehrerMitLuecke(u) &&
+                        (BesteTauschKette(u, 2) || (m_bLehrerDreier && LehrerDreierKette(u))))
                         besser = true;
                     continue;
                 }
@@ -1812,6 +1839,60 @@ private:
             if (BesteTauschKette(u, 2, kVdPaarNachlass) || BesteTauschKette(u, 3, kVdPaarNachlass)) besser = true;
         }
         return besser;
+    }
+    // The teachers' gaps of the week.
+    [[nodiscard]] int LehrerLuecken() const
+    {
+        int summe = 0;
+        const std::size_t tage = m_aTagSlots.size();
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            if (m_apElemente[e]->m_cArt != 'L') continue;
+            for (std::size_t tag = 0; tag < tage; ++tag) {
+                const std::size_t i = e * tage + tag;
+                int luecken = 0;
+                int stunden = 0;
+                bool offen = false;
+                MaskenLast(i, m_aTagMasken[i].belegt, luecken, stunden, offen);
+                summe += luecken;
+            }
+        }
+        return summe;
+    }
+    // Chains of three runs for an hour of a teacher with a gap: an hour
+    // standing first or last in a day of its teacher with a gap tries every
+    // run, any other hour only runs that reach into one of its teachers'
+    // gaps (so that the gap fills); true when one was taken.
+    bool LehrerDreierKette(int u)
+    {
+        const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+        const std::size_t tage = m_aTagSlots.size();
+        const std::size_t eigenerTag = m_aTag[static_cast<std::size_t>(stunde.m_nSlot)];
+        const std::uint64_t eigene = ((std::uint64_t{1} << stunde.m_nLaenge) - 1) << m_aTagBit[static_cast<std::size_t>(stunde.m_nSlot)];
+        std::vector<std::uint8_t>& ziele = m_abZweiterLauf;
+        ziele.assign(static_cast<std::size_t>(m_nSlots) + 1, 0);
+        bool ziel = false;
+        for (const int e : LektionVon(u).m_aElemente) {
+            if (m_apElemente[static_cast<std::size_t>(e)]->m_cArt != 'L') continue;
+            for (std::size_t tag = 0; tag < tage; ++tag) {
+                const CTagMasken& masken = m_aTagMasken[static_cast<std::size_t>(e) * tage + tag];
+                const std::uint64_t belegt = masken.belegt | masken.fremd;
+                if (belegt == 0) continue;
+                const int erstes = std::countr_zero(belegt);
+                const int letztes = 63 - std::countl_zero(belegt);
+                const std::uint64_t spanne = (letztes >= 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (letztes + 1)) - 1) &
+                                             ~((std::uint64_t{1} << erstes) - 1);
+                const std::uint64_t luecken = spanne & ~belegt;
+                if (luecken == 0) continue;
+                if (tag == eigenerTag && (eigene & ((std::uint64_t{1} << erstes) | (std::uint64_t{1} << letztes))) != 0)
+                    return BesteTauschKette(u, 3);
+                for (const int slot : m_aTagSlots[tag]) {
+                    if ((luecken >> m_aTagBit[static_cast<std::size_t>(slot)] & 1U) == 0) continue;
+                    for (int k = 0; k < stunde.m_nLaenge && slot - k >= 1; ++k) ziele[static_cast<std::size_t>(slot - k)] = 1;
+                    ziel = true;
+                }
+            }
+        }
+        return ziel && BesteTauschKette(u, 3, -1, &ziele);
     }
     // One of the hour's teachers has a gap on a day of the week.
     [[nodiscard]] bool LehrerMitLuecke(int u) const
@@ -2336,10 +2417,10 @@ private:
     // splitting a block more. With a `nachlass` (>= 0) it is taken where it
     // parts pairs beyond a maximum, leaves the classes' gaps as they are
     // and raises the cost by no more than that.
-    bool BesteTauschKette(int u, int anzahl, int nachlass = -1)
+    bool BesteTauschKette(int u, int anzahl, int nachlass = -1, const std::vector<std::uint8_t>* zweite = nullptr)
     {
         int besterZweimal = 0;
-        std::optional<CKettenLaeufe> beste = BesteKette(u, anzahl, besterZweimal, nachlass);
+        std::optional<CKettenLaeufe> beste = BesteKette(u, anzahl, besterZweimal, nachlass, zweite);
         if (!beste) return false;
         std::array<std::vector<int>, 3> listen;
         std::vector<int> elemente;
@@ -2358,7 +2439,8 @@ private:
     }
     // That chain, and how it changes the subjects twice a day; nothing
     // moves.
-    std::optional<CKettenLaeufe> BesteKette(int u, int anzahl, int& besterZweimal, int nachlass = -1)
+    std::optional<CKettenLaeufe> BesteKette(int u, int anzahl, int& besterZweimal, int nachlass = -1,
+                                            const std::vector<std::uint8_t>* zweite = nullptr)
     {
         const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
         if (a == 0) return std::nullopt;
@@ -2408,6 +2490,7 @@ private:
         laeufe.anfang[0] = a;
         if (!frei(laeufe, 0)) return std::nullopt;
         for (int zweiter = 1; zweiter <= m_nSlots; ++zweiter) {
+            if (zweite != nullptr && (*zweite)[static_cast<std::size_t>(zweiter)] == 0) continue;
             laeufe.anzahl = std::min(anzahl, 2);
             laeufe.anfang = {a, zweiter, 0};
             laeufe.laenge = Laenge(u);
@@ -2575,6 +2658,8 @@ private:
     std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t>> m_aTauschTagA;  // and those days (element, element x day, places) but for v's new ones
     int m_nZweimal = 0;        // the classes' subjects twice a day now
     int m_nZweimalGrenze = 0;  // and at the start of the compaction (of its last rounds, LehrerRunden)
+    bool m_bLehrerDreier = false;  // teachers' hours try chains of three runs too
+    std::vector<std::uint8_t> m_abZweiterLauf;  // by slot: a second run of such a chain may begin there
     bool m_bPaareHalten = false;  // no move gives a lesson's day a pair beyond its maximum
     std::size_t m_nKettenStunden = kVdKettenStunden;  // hours changing slots in one swap chain at most
     int m_nKnoten = 0;
@@ -2726,6 +2811,23 @@ CReparaturErgebnis PlanReparieren(COptimierung& opt, bool verdichten)
     const COptStufenUhr uhr(opt.m_StufenZeiten, COptStufenZeiten::kVerdichten);
     Verdichten(opt, lektionen, beweglich);
     return ergebnis;
+}
+
+bool BestenPlanNachbessern(COptimierung& opt)
+{
+    if (opt.m_nZeitbereiche > 1 || opt.Gestoppt() || opt.m_bNurVervollstaendigen) return false;
+    const std::vector<CUnt*> lektionen = TheUntListe().m_apPlanListe;
+    const CBeweglich beweglich;
+    if (OffeneStunden(lektionen, beweglich) > 0 || FalschPlatzierteStunden() > 0 || GeteilteBloecke() > 0) return false;
+    const COptStufenUhr uhr(opt.m_StufenZeiten, COptStufenZeiten::kVerdichten);
+    const CPlanStand vorher(lektionen, beweglich);
+    if (!CReparatur(opt, lektionen, beweglich, true).LehrerNachbessern()) return false;
+    if (Herausnehmen(lektionen, beweglich) > 0 || OffeneStunden(lektionen, beweglich) > 0 || GeteilteBloecke() > 0) {
+        vorher.Zurueck(lektionen);
+        Herausnehmen(lektionen, beweglich);
+        return false;
+    }
+    return true;
 }
 
 int FalschPlatzierteStunden()

@@ -62,6 +62,12 @@ struct CReparaturErgebnis {
 // (unless a block stands split).
 CReparaturErgebnis PlanReparieren(COptimierung& opt, bool verdichten = true);
 
+// The series' best plan, complete and compacted, once more: rounds of the
+// compaction with a teacher's gap weighing far more, whose chains for the
+// hours of teachers with a gap also go round three runs; the plan goes back
+// as the compaction's does. True when the plan changed.
+bool BestenPlanNachbessern(COptimierung& opt);
+
 // The placed hours of the plan list's lessons (whether the stage may move
 // them or not) that stand on a collision or a blocked slot: 0 for a plan
 // without hard faults.
