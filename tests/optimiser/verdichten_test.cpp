@@ -218,6 +218,59 @@ TEST_F(VerdichtenTest, ATeachersGapClosesWhereItLeavesAClassAGap)
     TheUntListe().m_apPlanListe.clear();
 }
 
+TEST_F(VerdichtenTest, TheBestPlansPassClosesATeachersGapByHoursGoingRoundThreeSlots)
+{
+    // Schmidt teaches S and T (1b) at periods 1 and 3 of day 1 and W (1a)
+    // at period 1 of day 2: a gap at period 2 of day 1, where X (1a, Maier)
+    // stands. 1a may stand only at periods 1 and 2 of day 1 and period 1 of
+    // day 2 (Z, Hugo, at period 1), 1b only on day 1 (R with 2a, Hugo, at
+    // period 2, where alone 2a may stand), Maier only on day 1. No move, no
+    // swap and no chain of two runs closes the gap; W to period 2 of day 1,
+    // X to period 1 and Z to day 2 do. The variants' compaction leaves it,
+    // the best plan's pass takes it.
+    CUnt& s = m_Unterrichte.Neu(1, {m_Schule.k1b}, {m_Schule.schmidt});
+    CUnt& t = m_Unterrichte.Neu(1, {m_Schule.k1b}, {m_Schule.schmidt});
+    CUnt& w = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.schmidt});
+    CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
+    CUnt& z = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.hugo});
+    CUnt& r = m_Unterrichte.Neu(1, {m_Schule.k1b, m_Schule.k2a}, {m_Schule.hugo});
+    for (int slot = 1; slot <= 30; ++slot) {
+        const bool tag1 = slot <= Slot(1, 3);
+        if (slot != Slot(1, 1) && slot != Slot(1, 2) && slot != Slot(2, 1)) m_Schule.k1a->m_Zeitwunsch.Set(slot, CZeitwunschArray::kGesperrt);
+        if (!tag1) m_Schule.k1b->m_Zeitwunsch.Set(slot, CZeitwunschArray::kGesperrt);
+        if (slot != Slot(1, 2)) m_Schule.k2a->m_Zeitwunsch.Set(slot, CZeitwunschArray::kGesperrt);
+        if (!tag1) m_Schule.maier->m_Zeitwunsch.Set(slot, CZeitwunschArray::kGesperrt);
+        if (!tag1 && slot != Slot(2, 1)) m_Schule.schmidt->m_Zeitwunsch.Set(slot, CZeitwunschArray::kGesperrt);
+        if (slot != Slot(1, 1) && slot != Slot(1, 2) && slot != Slot(2, 1)) m_Schule.hugo->m_Zeitwunsch.Set(slot, CZeitwunschArray::kGesperrt);
+    }
+    TheUntListe().m_apPlanListe = {&s, &t, &w, &x, &z, &r};
+    ASSERT_TRUE(SetStunde(s, Slot(1, 1)));
+    ASSERT_TRUE(SetStunde(r, Slot(1, 2)));
+    ASSERT_TRUE(SetStunde(t, Slot(1, 3)));
+    ASSERT_TRUE(SetStunde(z, Slot(1, 1)));
+    ASSERT_TRUE(SetStunde(x, Slot(1, 2)));
+    ASSERT_TRUE(SetStunde(w, Slot(2, 1)));
+    RecalcStpLists(kStpLast);
+    ASSERT_EQ(FalschPlatzierteStunden(), 0);
+    const auto schmidtsPlan = [&](std::initializer_list<std::pair<int, const CUnt*>> erwartet) {
+        for (int slot = 1; slot <= 30; ++slot) {
+            const CUnt* soll = nullptr;
+            for (const auto& [bei, unt] : erwartet) soll = bei == slot ? unt : soll;
+            EXPECT_EQ(m_Schule.schmidt->m_aSlots.GetUnt(slot), soll) << slot;
+        }
+    };
+    PlanReparieren(TheOptimierung());
+    schmidtsPlan({{Slot(1, 1), &s}, {Slot(1, 3), &t}, {Slot(2, 1), &w}});
+    EXPECT_TRUE(BestenPlanNachbessern(TheOptimierung()));
+    schmidtsPlan({{Slot(1, 1), &s}, {Slot(1, 2), &w}, {Slot(1, 3), &t}});
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 1)), &x);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 2)), &w);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(2, 1)), &z);
+    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(1, 2)), &r);
+    EXPECT_EQ(FalschPlatzierteStunden(), 0);
+    TheUntListe().m_apPlanListe.clear();
+}
+
 TEST_F(VerdichtenFachTest, ASubjectTwiceADaySpreadsBySwappingTheHoursOfTwoSlots) { SpreadsBySwappingTwoSlots(3); }
 
 TEST_F(VerdichtenFachTest, APairWhereNoDoubleIsAllowedSpreadsBySwappingTheHoursOfTwoSlots) { SpreadsBySwappingTwoSlots(2); }
