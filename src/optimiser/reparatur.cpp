@@ -1840,21 +1840,23 @@ private:
         }
         return besser;
     }
+    // The element's gaps on the day.
+    [[nodiscard]] int TagLuecken(std::size_t e, std::size_t tag) const
+    {
+        const std::size_t i = e * m_aTagSlots.size() + tag;
+        int luecken = 0;
+        int stunden = 0;
+        bool offen = false;
+        MaskenLast(i, m_aTagMasken[i].belegt, luecken, stunden, offen);
+        return luecken;
+    }
     // The teachers' gaps of the week.
     [[nodiscard]] int LehrerLuecken() const
     {
         int summe = 0;
-        const std::size_t tage = m_aTagSlots.size();
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             if (m_apElemente[e]->m_cArt != 'L') continue;
-            for (std::size_t tag = 0; tag < tage; ++tag) {
-                const std::size_t i = e * tage + tag;
-                int luecken = 0;
-                int stunden = 0;
-                bool offen = false;
-                MaskenLast(i, m_aTagMasken[i].belegt, luecken, stunden, offen);
-                summe += luecken;
-            }
+            for (std::size_t tag = 0; tag < m_aTagSlots.size(); ++tag) summe += TagLuecken(e, tag);
         }
         return summe;
     }
@@ -1879,8 +1881,7 @@ private:
                 if (belegt == 0) continue;
                 const int erstes = std::countr_zero(belegt);
                 const int letztes = 63 - std::countl_zero(belegt);
-                const std::uint64_t spanne = (letztes >= 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (letztes + 1)) - 1) &
-                                             ~((std::uint64_t{1} << erstes) - 1);
+                const std::uint64_t spanne = (~std::uint64_t{0} >> (63 - letztes)) & (~std::uint64_t{0} << erstes);
                 const std::uint64_t luecken = spanne & ~belegt;
                 if (luecken == 0) continue;
                 if (tag == eigenerTag && (eigene & ((std::uint64_t{1} << erstes) | (std::uint64_t{1} << letztes))) != 0)
@@ -1898,16 +1899,10 @@ private:
     [[nodiscard]] bool LehrerMitLuecke(int u) const
     {
         if (!m_bMasken) return false;
-        const std::size_t tage = m_aTagSlots.size();
         for (const int e : LektionVon(u).m_aElemente) {
             if (m_apElemente[static_cast<std::size_t>(e)]->m_cArt != 'L') continue;
-            for (std::size_t tag = 0; tag < tage; ++tag) {
-                const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
-                int luecken = 0;
-                int stunden = 0;
-                bool offen = false;
-                MaskenLast(i, m_aTagMasken[i].belegt, luecken, stunden, offen);
-                if (luecken > 0) return true;
+            for (std::size_t tag = 0; tag < m_aTagSlots.size(); ++tag) {
+                if (TagLuecken(static_cast<std::size_t>(e), tag) > 0) return true;
             }
         }
         return false;
