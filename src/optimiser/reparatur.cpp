@@ -1609,6 +1609,12 @@ private:
     {
         const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
         if (a == 0) return kVdKeinZug;
+        // An hour that found no move finds none while its elements' days
+        // stay as they were (a swap's partner may have moved meanwhile,
+        // which seldom opens one). Moves that keep the cost are drawn at
+        // random, so those rounds rate every hour.
+        std::uint64_t& ohneZug = m_aOhneZug[static_cast<std::size_t>(u)];
+        if (!seitwaerts && ohneZug == ElementeStand(u)) return kVdKeinZug;
         const int laenge = Laenge(u);
         const int lu = m_aStunden[static_cast<std::size_t>(u)].m_nLektion;
         const std::vector<int>& eu = LektionVon(u).m_aElemente;
@@ -1757,7 +1763,10 @@ private:
                 waehlen(b, v, c, vorher, nachher);
             }
         }
-        if (besterSlot == 0) return kVdKeinZug;
+        if (besterSlot == 0) {
+            if (!seitwaerts) ohneZug = ElementeStand(u);
+            return kVdKeinZug;
+        }
         WegVergessen();
         Ziehen(u, a, besterSlot, besterPartner, besterSlot, besterPartnerSlot, weg);
         // Only the days the move changed, for the elements it moved.
@@ -1809,10 +1818,16 @@ private:
                     (!nachRundeOhneGewinn && LektionVon(u).m_nPaareMax == 0) || !NebenEigener(u)) {
                     // An hour of a teacher with a gap in the week tries
                     // chains of two runs after each round that gained
-                    // nothing.
-                    if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && LehrerMitLuecke(u) &&
-                        (BesteTauschKette(u, 2) || (m_bLehrerDreier && LehrerDreierKette(u))))
-                        besser = true;
+                    // nothing (one that found none, not again while its
+                    // elements' days stay as they were).
+                    if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && m_aOhneLehrerKette[i] != ElementeStand(u) &&
+                        LehrerMitLuecke(u)) {
+                        if (BesteTauschKette(u, 2) || (m_bLehrerDreier && LehrerDreierKette(u))) {
+                            besser = true;
+                        } else {
+                            m_aOhneLehrerKette[i] = ElementeStand(u);
+                        }
+                    }
                     continue;
                 }
                 m_abPaarKette[i] = 1;
@@ -1827,7 +1842,9 @@ private:
     // parts a pair even where the days then cost up to kVdPaarNachlass
     // more: the chains of a group of parallel lessons (of classes whose
     // other lessons hold them all) lead through whole grades and seldom pay
-    // in gaps, but a planner reads the pair first. No such chain raises the
+    // in gaps, but a planner reads the pair first. An hour that found none
+    // tries again once the days of its elements or of those of the hours of
+    // its elements changed. No such chain raises the
     // classes' gaps or the plan's subjects twice a day, nor splits a block.
     bool PaareTeilen(const std::vector<int>& reihe)
     {
@@ -1836,7 +1853,14 @@ private:
             if (m_Opt.Gestoppt()) break;
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
             if (stunde.m_nSlot == 0 || StandBloecke(stunde.m_nLektion).nPaare == 0 || !NebenEigener(u)) continue;
-            if (BesteTauschKette(u, 2, kVdPaarNachlass) || BesteTauschKette(u, 3, kVdPaarNachlass)) besser = true;
+            std::uint64_t& ohne = m_aOhnePaarKette[static_cast<std::size_t>(u)];
+            const std::uint64_t stand = NachbarStand(u);
+            if (ohne == stand) continue;
+            if (BesteTauschKette(u, 2, kVdPaarNachlass) || BesteTauschKette(u, 3, kVdPaarNachlass)) {
+                besser = true;
+            } else {
+                ohne = stand;
+            }
         }
         return besser;
     }
@@ -2304,6 +2328,10 @@ private:
     {
         m_aStandKosten.resize(m_apElemente.size() * m_aTagSlots.size());
         m_abStandDa.assign(m_apElemente.size() * m_aTagSlots.size(), 0);
+        m_aElementZuege.assign(m_apElemente.size(), 0);
+        m_aOhneZug.assign(m_aStunden.size(), 0);
+        m_aOhneLehrerKette.assign(m_aStunden.size(), 0);
+        m_aOhnePaarKette.assign(m_aStunden.size(), 0);
         m_aStandBloecke.resize(m_aLektionen.size());
         m_abStandBloeckeDa.assign(m_aLektionen.size(), 0);
     }
@@ -2326,8 +2354,32 @@ private:
     void StandVergessen(const std::vector<int>& elemente, const std::array<std::size_t, N>& tage)
     {
         for (const int e : elemente) {
+            ++m_aElementZuege[static_cast<std::size_t>(e)];
             for (const std::size_t tag : tage) m_abStandDa[static_cast<std::size_t>(e) * m_aTagSlots.size() + tag] = 0;
         }
+    }
+    // The moves taken that changed the days of hour u's elements.
+    [[nodiscard]] std::uint64_t ElementeStand(int u) const
+    {
+        std::uint64_t stand = 1;
+        for (const int e : LektionVon(u).m_aElemente) stand += m_aElementZuege[static_cast<std::size_t>(e)];
+        return stand;
+    }
+    // And those that changed the days of the elements of the hours of u's
+    // elements: a chain from u moves them first.
+    [[nodiscard]] std::uint64_t NachbarStand(int u) const
+    {
+        std::uint64_t stand = ElementeStand(u);
+        for (const int e : LektionVon(u).m_aElemente) {
+            int zuletzt = -1;
+            for (int s = 1; s <= m_nSlots; ++s) {
+                const int y = m_aBelegt[Zelle(e, s)];
+                if (y < 0 || y == zuletzt || y == u) continue;
+                zuletzt = y;
+                for (const int f : LektionVon(y).m_aElemente) stand += m_aElementZuege[static_cast<std::size_t>(f)];
+            }
+        }
+        return stand;
     }
     // The hours of each run shift to the next (`hin`) or back.
     void KetteSetzen(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe, bool hin)
@@ -2622,6 +2674,15 @@ private:
     };
     std::vector<CTagMasken> m_aTagMasken;       // element x day
     bool m_bFachZahl = false;                // the counts above are kept as hours come and go
+    // What an hour found no move or chain for stays so while the days it
+    // was rated on stay as they were: by element the moves taken that
+    // changed its days, by hour the sum of them over its elements (for
+    // PaareTeilen also over the elements of the hours of its elements) when
+    // it last found none, 0 while it has not.
+    std::vector<std::uint32_t> m_aElementZuege;
+    std::vector<std::uint64_t> m_aOhneZug;
+    std::vector<std::uint64_t> m_aOhneLehrerKette;
+    std::vector<std::uint64_t> m_aOhnePaarKette;
     std::vector<std::uint8_t> m_abPaarKette;  // by hour: its chains were tried for a pair beyond the maximum
     mutable std::vector<int> m_aLektionSlots;  // a lesson's slots while its cost is counted
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
