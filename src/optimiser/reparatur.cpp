@@ -1612,9 +1612,11 @@ private:
         // An hour that found no move finds none while its elements' days
         // stay as they were (a swap's partner may have moved meanwhile,
         // which seldom opens one). Moves that keep the cost are drawn at
-        // random, so those rounds rate every hour.
+        // random, so those rounds rate every hour. Trial moves leave the
+        // count as it is.
         std::uint64_t& ohneZug = m_aOhneZug[static_cast<std::size_t>(u)];
-        if (!seitwaerts && ohneZug == ElementeStand(u)) return kVdKeinZug;
+        const std::uint64_t stand = ElementeStand(u);
+        if (!seitwaerts && ohneZug == stand) return kVdKeinZug;
         const int laenge = Laenge(u);
         const int lu = m_aStunden[static_cast<std::size_t>(u)].m_nLektion;
         const std::vector<int>& eu = LektionVon(u).m_aElemente;
@@ -1764,7 +1766,7 @@ private:
             }
         }
         if (besterSlot == 0) {
-            if (!seitwaerts) ohneZug = ElementeStand(u);
+            if (!seitwaerts) ohneZug = stand;
             return kVdKeinZug;
         }
         WegVergessen();
@@ -1820,12 +1822,12 @@ private:
                     // chains of two runs after each round that gained
                     // nothing (one that found none, not again while its
                     // elements' days stay as they were).
-                    if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && m_aOhneLehrerKette[i] != ElementeStand(u) &&
-                        LehrerMitLuecke(u)) {
+                    const std::uint64_t stand = ElementeStand(u);
+                    if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && m_aOhneLehrerKette[i] != stand && LehrerMitLuecke(u)) {
                         if (BesteTauschKette(u, 2) || (m_bLehrerDreier && LehrerDreierKette(u))) {
                             besser = true;
                         } else {
-                            m_aOhneLehrerKette[i] = ElementeStand(u);
+                            m_aOhneLehrerKette[i] = stand;
                         }
                     }
                     continue;
