@@ -1798,10 +1798,10 @@ private:
     // pair costs in its classes' days already, and a chain taken first
     // can hold lessons of whole grades with their subject twice on a day
     // that the moves would have parted), and, after each round that gained
-    // nothing, chains of two runs for the hours of teachers with a gap in
-    // the week (where the hour's classes are busy at the gap, only the
-    // hours in their way going the other way close it); taken where it
-    // lowers the cost; true when one was.
+    // nothing, chains of two runs into a gap for the hours of teachers
+    // with a gap in the week (where the hour's classes are busy at the gap,
+    // only the hours in their way going the other way close it); taken
+    // where it lowers the cost; true when one was.
     bool TauschKetten(const std::vector<int>& reihe, bool nachRundeOhneGewinn)
     {
         bool besser = false;
@@ -1819,12 +1819,12 @@ private:
                 if (bloecke.nPaare == 0 || m_Opt.m_bNurVervollstaendigen || m_abPaarKette[i] != 0 ||
                     (!nachRundeOhneGewinn && LektionVon(u).m_nPaareMax == 0) || !NebenEigener(u)) {
                     // An hour of a teacher with a gap in the week tries
-                    // chains of two runs after each round that gained
-                    // nothing (one that found none, not again while its
-                    // elements' days stay as they were).
+                    // chains of two runs into the gap after each round that
+                    // gained nothing (one that found none, not again while
+                    // its elements' days stay as they were).
                     const std::uint64_t stand = ElementeStand(u);
                     if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && m_aOhneLehrerKette[i] != stand && LehrerMitLuecke(u)) {
-                        if (BesteTauschKette(u, 2) || (m_bLehrerDreier && LehrerDreierKette(u))) {
+                        if (LehrerKette(u, 2) || (m_bLehrerDreier && LehrerKette(u, 3))) {
                             besser = true;
                         } else {
                             m_aOhneLehrerKette[i] = stand;
@@ -1886,11 +1886,12 @@ private:
         }
         return summe;
     }
-    // Chains of three runs for an hour of a teacher with a gap: an hour
-    // standing first or last in a day of its teacher with a gap tries every
-    // run, any other hour only runs that reach into one of its teachers'
-    // gaps (so that the gap fills); true when one was taken.
-    bool LehrerDreierKette(int u)
+    // Chains of `anzahl` runs (2 or 3) for an hour of a teacher with a gap:
+    // an hour standing first or last in a day of its teacher with a gap
+    // tries every run, any other hour only runs that reach into one of its
+    // teachers' gaps (so that the gap fills; a chain that moves the hour
+    // elsewhere leaves the gap as it is); true when one was taken.
+    bool LehrerKette(int u, int anzahl)
     {
         const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
         const std::size_t tage = m_aTagSlots.size();
@@ -1911,7 +1912,7 @@ private:
                 const std::uint64_t luecken = spanne & ~belegt;
                 if (luecken == 0) continue;
                 if (tag == eigenerTag && (eigene & ((std::uint64_t{1} << erstes) | (std::uint64_t{1} << letztes))) != 0)
-                    return BesteTauschKette(u, 3);
+                    return BesteTauschKette(u, anzahl);
                 for (const int slot : m_aTagSlots[tag]) {
                     if ((luecken >> m_aTagBit[static_cast<std::size_t>(slot)] & 1U) == 0) continue;
                     for (int k = 0; k < stunde.m_nLaenge && slot - k >= 1; ++k) ziele[static_cast<std::size_t>(slot - k)] = 1;
@@ -1919,7 +1920,7 @@ private:
                 }
             }
         }
-        return ziel && BesteTauschKette(u, 3, -1, &ziele);
+        return ziel && BesteTauschKette(u, anzahl, -1, &ziele);
     }
     // One of the hour's teachers has a gap on a day of the week.
     [[nodiscard]] bool LehrerMitLuecke(int u) const
