@@ -2049,34 +2049,47 @@ private:
     static constexpr std::size_t kWegGemerkt = 4;  // cells an hour must read for its hours in the way to be kept
     std::uint32_t WegBei(int x, int ziel) const
     {
-        const std::size_t i = static_cast<std::size_t>(x) * Breite() + static_cast<std::size_t>(ziel);
-        CWegBei& bei = m_aWegBei[i];
-        if (bei.marke != m_nWegMarke) {
-            bei.marke = m_nWegMarke;
-            if (!Erlaubt(x, ziel)) {
-                bei.anfang = kKeinWeg;
-            } else {
-                bei.anfang = static_cast<std::uint32_t>(m_aWegListen.size());
-                int zuletzt = -1;
-                for (int k = 0; k < Laenge(x); ++k) {
-                    for (const int e : LektionVon(x).m_aElemente) {
-                        const int y = m_aBelegt[Zelle(e, ziel + k)];
-                        if (y < 0 || y == zuletzt) continue;
-                        m_aWegListen.push_back(y);
-                        zuletzt = y;
-                    }
-                }
-                m_aWegListen.push_back(-1);
-            }
+        const auto stunde = static_cast<std::size_t>(x);
+        const std::size_t woerter = WegWoerter();
+        if (m_aWegStand[stunde] != m_nWegMarke) {
+            m_aWegStand[stunde] = m_nWegMarke;
+            std::fill_n(m_aWegDa.begin() + static_cast<std::ptrdiff_t>(2 * stunde * woerter), 2 * woerter, 0);
         }
-        return bei.anfang;
+        const std::size_t wort = 2 * stunde * woerter + static_cast<std::size_t>(ziel) / 64;
+        std::uint64_t& da = m_aWegDa[wort];
+        std::uint64_t& nein = m_aWegDa[wort + woerter];
+        const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(ziel) % 64);
+        if ((nein & bit) != 0) return kKeinWeg;
+        std::uint32_t& anfang = m_aWegAnfang[stunde * Breite() + static_cast<std::size_t>(ziel)];
+        if ((da & bit) == 0) {
+            da |= bit;
+            if (!Erlaubt(x, ziel)) {
+                nein |= bit;
+                return kKeinWeg;
+            }
+            anfang = static_cast<std::uint32_t>(m_aWegListen.size());
+            int zuletzt = -1;
+            for (int k = 0; k < Laenge(x); ++k) {
+                for (const int e : LektionVon(x).m_aElemente) {
+                    const int y = m_aBelegt[Zelle(e, ziel + k)];
+                    if (y < 0 || y == zuletzt) continue;
+                    m_aWegListen.push_back(y);
+                    zuletzt = y;
+                }
+            }
+            m_aWegListen.push_back(-1);
+        }
+        return anfang;
     }
+    [[nodiscard]] std::size_t WegWoerter() const { return (Breite() + 63) / 64; }
     void WegVergessen()
     {
-        m_aWegBei.resize(m_aStunden.size() * Breite());
+        m_aWegAnfang.resize(m_aStunden.size() * Breite());
+        m_aWegDa.resize(2 * m_aStunden.size() * WegWoerter());
+        m_aWegStand.resize(m_aStunden.size(), 0);
         m_aWegListen.clear();
         if (++m_nWegMarke == 0) {
-            std::fill(m_aWegBei.begin(), m_aWegBei.end(), CWegBei{});
+            std::fill(m_aWegStand.begin(), m_aWegStand.end(), 0);
             m_nWegMarke = 1;
         }
     }
@@ -2654,13 +2667,14 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> m_aGeseheneKetten;  // the chains one search has tried: by their moves' hash where
     std::vector<std::uint64_t> m_aKettenZuege;  // their count and moves stand here
     bool m_bKettenMerken = true;  // a search rates a chain it tried already not again
-    // Hour x slot: its hours in the way known in the state of mark
-    // m_nWegMarke, and where they begin in m_aWegListen (WegBei).
-    struct CWegBei {
-        std::uint32_t marke = 0;
-        std::uint32_t anfang = 0;
-    };
-    mutable std::vector<CWegBei> m_aWegBei;
+    // Hour x slot: where its hours in the way begin in m_aWegListen
+    // (WegBei), known where the hour's bits of m_aWegDa say so, and the
+    // slots it may not go to; those hold while the hour's mark is
+    // m_nWegMarke (a few bits an hour, so that the look-up seldom leaves
+    // the cache).
+    mutable std::vector<std::uint32_t> m_aWegAnfang;
+    mutable std::vector<std::uint64_t> m_aWegDa;      // hour x (words of slots known, then words of slots it may not go to)
+    mutable std::vector<std::uint32_t> m_aWegStand;   // by hour: the mark its bits hold for
     mutable std::vector<int> m_aWegListen;
     std::uint32_t m_nWegMarke = 0;
     mutable std::vector<std::uint32_t> m_aInKette;  // by hour: in the chain of mark m_nInKette
