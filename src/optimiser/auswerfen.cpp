@@ -102,15 +102,15 @@ private:
         for (CUnt* halter : weg) halter->DeleteStd(s, CUnt::kBereichBleibt);
         RecalcStpLists(kStpLast);
         CVerdraengRegeln::Bewerte(unt, m_aWerte);
+        // The day structures follow the placements made next: the next step
+        // recomputes them before it rates, the search's end after its last.
         if (m_aWerte[static_cast<std::size_t>(s)] > CSetzListe::kUnmoeglich || !SetStunde(unt, s)) {
             // The evaluation refuses the place: the lessons go back, and
             // the lesson keeps off the slot for a while.
             for (CUnt* halter : weg) SetStunde(*halter, s);
-            RecalcStpLists(kStpLast);
             m_Tabu[Schluessel(unt, s)] = m_nSchritt + kAwSchritteGrund;
             return !weg.empty();
         }
-        RecalcStpLists(kStpLast);
         for (CUnt* halter : weg) {
             ++m_Ausgeworfen[halter];
             m_Tabu[Schluessel(*halter, s)] = m_nSchritt + kAwTabuGrund + static_cast<int>(m_Zufall() % kAwTabuStreuung);

@@ -64,11 +64,18 @@ void CStpRechner::RecalcElement(CStpEl& element, int flags)
     m_aLauf.fill(CLaufStunde{});
     m_nStart = m_nAnzahl = 0;
     if (m_cArt == 'L' && (element.m_Planung.m_nOptFlags & CStpElPlanung::kUeberspringen) != 0) return;
-    // The requests once per element, as GetZeitwunsch gives them per slot.
-    m_Wuensche = element.m_Zeitwunsch;
-    if (const CTagesWerte* regeln = element.GetTagesWerte(); regeln != nullptr && (m_cArt == 'K' || m_cArt == 'L' || m_cArt == 'T')) {
-        m_Wuensche.MergeDayRules(*regeln, 2);
-    }
+    // The requests once per element, as GetZeitwunsch gives them per slot,
+    // taken when the first day is recomputed (a placement changes a day or
+    // two of the element).
+    bool wuensche = false;
+    const auto wuenscheNehmen = [&] {
+        if (wuensche) return;
+        wuensche = true;
+        m_Wuensche = element.m_Zeitwunsch;
+        if (const CTagesWerte* regeln = element.GetTagesWerte(); regeln != nullptr && (m_cArt == 'K' || m_cArt == 'L' || m_cArt == 'T')) {
+            m_Wuensche.MergeDayRules(*regeln, 2);
+        }
+    };
     const CZeitraster& raster = *m_pRaster;
     CMittagsFenster& fenster = TheMittagsFenster();
     for (int tag = 1; tag <= raster.GetTage() && static_cast<std::size_t>(tag) < raster.m_aTage.size(); ++tag) {
@@ -79,6 +86,7 @@ void CStpRechner::RecalcElement(CStpEl& element, int flags)
         std::uint32_t* tagWort = RechnerTagWort(element, tag);
         std::uint32_t& wort = tagWort != nullptr ? *tagWort : leer;
         if ((wort & elstunde::kTagGeaendert) == 0 && (flags & kAlleTage) == 0 && tagWort != nullptr) continue;
+        wuenscheNehmen();
         m_nTagErste = s;
         m_nTagLetzte = tagDef.m_nLetzteStunde;
         ClearSegment(s, 0);
