@@ -30,6 +30,7 @@
 #include "optimiser/blockteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/schluesselsummen.h"
+#include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/stufenzeiten.h"
 #include "optimiser/verdraengregeln.h"
@@ -49,6 +50,7 @@ constexpr int kRpRunden = 3;               // rounds of placing and taking hours
 constexpr int kVdRunden = 30;              // rounds over all hours of a complete plan's compaction at most
 constexpr int kVdSeitwaertsRunden = 3;     // rounds in a row without gain that take moves keeping the cost
 constexpr int kVdLehrerRunden = 10;        // rounds with a teacher's gap weighing more at most, once no round gains
+constexpr int kVdFolgeRunden = 10;         // rounds parting a subject's neighbouring days at most
 constexpr int kVdKlassenLuecke = 6;        // costs of the compaction: a gap of a class,
 constexpr int kVdLehrerLuecke = 5;         // a gap of a teacher (in those last rounds 100),
 constexpr int kVdLehrerLueckeSpaet = 100;
@@ -329,8 +331,9 @@ public:
 
     // The series' best plan, compacted already: the rounds with a
     // teacher's gap weighing more once more, the hours of teachers with a
-    // gap trying chains of three runs as well (too dear for every variant);
-    // true when the timetable took the result.
+    // gap trying chains of three runs as well (too dear for every variant),
+    // then the rounds that part a subject's neighbouring days; true when the
+    // timetable took the result.
     bool LehrerNachbessern()
     {
         if (!Offene().empty() || !m_bBloecke) return false;
@@ -340,7 +343,8 @@ public:
         for (std::size_t u = 0; u < m_aStunden.size(); ++u) reihe.push_back(static_cast<int>(u));
         std::vector<int> weg;
         m_bLehrerDreier = true;
-        const bool geaendert = LehrerRunden(reihe, weg);
+        bool geaendert = LehrerRunden(reihe, weg);
+        geaendert |= FolgeRunden(reihe, weg);
         if (geaendert) Eintragen();
         return geaendert;
     }
@@ -478,6 +482,115 @@ private:
         return geaendert;
     }
 
+    // Last, the hours of a class's subject of two or three weekly hours
+    // standing on neighbouring days of the week move apart where a move
+    // raises nothing else: neither the cost nor the gaps of the classes,
+    // the subjects twice, the pairs beyond a maximum or the blocks split.
+    // The days weigh as the placement's rating weighs them (its weights of
+    // a subject's days); true when an hour moved.
+    bool FolgeRunden(std::vector<int>& reihe, std::vector<int>& weg)
+    {
+        FolgeVorbereiten();
+        if (m_nFolgeZwei == 0 && m_nFolgeDrei == 0) return false;
+        m_nZweimalGrenze = m_nZweimal;
+        StandVergessen();
+        WegVergessen();
+        m_bFolge = true;
+        bool geaendert = false;
+        std::vector<int> stunden;
+        for (int runde = 0; runde < kVdFolgeRunden && !m_Opt.Gestoppt(); ++runde) {
+            stunden.clear();
+            for (const int u : reihe) {
+                const std::array<int, 1> lektion{m_aStunden[static_cast<std::size_t>(u)].m_nLektion};
+                if (LektionenFolge(lektion) > 0) stunden.push_back(u);
+            }
+            std::shuffle(stunden.begin(), stunden.end(), m_Zufall);
+            bool besser = false;
+            for (const int u : stunden) besser |= BesterZug(u, weg, false) == kVdGewinn;
+            geaendert |= besser;
+            if (!besser) break;
+        }
+        m_bFolge = false;
+        return geaendert;
+    }
+    // The days of the week as the time grid pairs them (the week a ring),
+    // and the placement's weights of them.
+    void FolgeVorbereiten()
+    {
+        const CZeitraster& raster = TheZeitraster();
+        const std::size_t tage = m_aTagSlots.size();
+        m_aWochenTag.assign(tage, 0);
+        m_aNachbarTage.assign(tage, 0);
+        m_aNachbar2Tage.assign(tage, 0);
+        for (std::size_t tag = 0; tag < tage; ++tag) {
+            if (m_aTagSlots[tag].empty()) continue;
+            const CZrStunde* zr = raster.GetStunde(m_aTagSlots[tag].front());
+            if (zr == nullptr) continue;
+            m_aWochenTag[tag] = zr->m_nTagBit;
+            m_aNachbarTage[tag] = zr->m_nNachbarBits;
+            m_aNachbar2Tage[tag] = zr->m_nNachbar2Bits;
+        }
+        const CBewertung& bewertung = TheBewertung();
+        m_nFolgeZwei = bewertung.Gewicht(4);
+        m_nFolgeDrei = bewertung.Gewicht(5);
+    }
+    // The days of the week on which subject row `zeile` has hours, as the
+    // time grid's day bits.
+    [[nodiscard]] std::uint32_t ZeilenTage(std::size_t zeile) const
+    {
+        std::uint32_t tage = 0;
+        const std::size_t anzahl = m_aTagSlots.size();
+        for (std::size_t tag = 0; tag < anzahl; ++tag) {
+            bool da = false;
+            if (m_bMasken) {
+                da = m_aRegelTag[zeile * anzahl + tag].maske != 0;
+            } else {
+                const std::size_t anfang = zeile * Breite();
+                da = std::any_of(m_aTagSlots[tag].begin(), m_aTagSlots[tag].end(),
+                                 [&](int slot) { return m_aRegelSlots[anfang + static_cast<std::size_t>(slot)] != 0; });
+            }
+            if (da) tage |= m_aWochenTag[tag];
+        }
+        return tage;
+    }
+    // What the neighbouring days of subject row `zeile` cost: for each of its
+    // days a neighbour with hours too (three times where both are), and, with
+    // two weekly hours, a quarter of that for a day two days away.
+    [[nodiscard]] int ZeilenFolge(std::size_t zeile) const
+    {
+        const int woche = m_aZeilenWoche[zeile];
+        if (woche != 2 && woche != 3) return 0;
+        const int nachbar = woche == 2 ? m_nFolgeZwei : m_nFolgeDrei;
+        const int zweiWeiter = woche == 2 ? m_nFolgeZwei / 4 : 0;
+        const std::uint32_t tage = ZeilenTage(zeile);
+        if ((tage & (tage - 1)) == 0) return 0;
+        int kosten = 0;
+        for (std::size_t tag = 0; tag < m_aWochenTag.size(); ++tag) {
+            if ((tage & m_aWochenTag[tag]) == 0) continue;
+            const std::uint32_t nachbarn = tage & m_aNachbarTage[tag];
+            if (nachbarn != 0) kosten += std::popcount(nachbarn) >= 2 ? 3 * nachbar : nachbar;
+            if ((tage & m_aNachbar2Tage[tag]) != 0) kosten += zweiWeiter;
+        }
+        return kosten;
+    }
+    // The same for the subject rows of the lessons, each row once.
+    template <std::size_t N>
+    [[nodiscard]] int LektionenFolge(const std::array<int, N>& lektionen) const
+    {
+        int kosten = 0;
+        for (std::size_t i = 0; i < N; ++i) {
+            for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(lektionen[i])]) {
+                bool schon = false;
+                for (std::size_t k = 0; k < i && !schon; ++k) {
+                    const auto& vorige = m_aFachZeilen[static_cast<std::size_t>(lektionen[k])];
+                    schon = std::any_of(vorige.begin(), vorige.end(), [&z](const CFachZeile& y) { return y.zeile == z.zeile; });
+                }
+                if (!schon) kosten += ZeilenFolge(z.zeile);
+            }
+        }
+        return kosten;
+    }
+
     // Hour u from a to b past the one equally long hour in its way there,
     // which goes to a slot of a's day drawn at random, when that is free:
     // true when the least cost of the days' bits with the subjects as they
@@ -536,6 +649,7 @@ private:
     struct CFachRegel {
         const CFa* pFa;
         CFachTagRegel regel;
+        int nWoche = 0;  // the class's planned weekly hours of the subject
     };
     static constexpr int kVdKeinZug = 0;  // what a move search did: nothing,
     static constexpr int kVdSeitwaerts = 1;  // a move that keeps the cost,
@@ -1193,9 +1307,11 @@ private:
             if (zaehler == nullptr) continue;
             const CFa* fa = zaehler->m_pFa;
             const std::uint8_t flags = zaehler->m_nFlags;
-            regeln.push_back({fa, {zaehler->m_nDoppelMax, (flags & CFachTagZaehler::kBlockListe) != 0,
-                                   (fa != nullptr && (fa->m_nCodes1 & CFa::kMehrmalsAmTag) != 0) ||
-                                       (flags & (CFachTagZaehler::kMehrmals | CFachTagZaehler::kBloecke)) != 0}});
+            regeln.push_back({fa,
+                              {zaehler->m_nDoppelMax, (flags & CFachTagZaehler::kBlockListe) != 0,
+                               (fa != nullptr && (fa->m_nCodes1 & CFa::kMehrmalsAmTag) != 0) ||
+                                   (flags & (CFachTagZaehler::kMehrmals | CFachTagZaehler::kBloecke)) != 0},
+                              zaehler->m_nGeplant});
         }
         for (const CUnt* unt : kla.m_apUnterrichte) {
             if (unt == nullptr || unt->IsGeloescht() || (unt->m_nFlags & CUnt::kIgnoriert) != 0) continue;
@@ -1283,8 +1399,12 @@ private:
         m_aRegelSlots.assign(regeln * Breite(), 0);
         m_aRegelTag.assign(regeln * tage, CRegelTag{});
         m_aZeilenArt.assign(regeln, 0);
+        m_aZeilenWoche.assign(regeln, 0);
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
-            for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) m_aZeilenArt[m_aRegelNr[e] + r] = FachRegelArt(m_aFachRegeln[e][r].regel);
+            for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) {
+                m_aZeilenArt[m_aRegelNr[e] + r] = FachRegelArt(m_aFachRegeln[e][r].regel);
+                m_aZeilenWoche[m_aRegelNr[e] + r] = static_cast<std::uint8_t>(std::clamp(m_aFachRegeln[e][r].nWoche, 0, 255));
+            }
         }
         m_aTagZahl.assign(m_apElemente.size() * tage, CTagZahl{});
         FachZeilenAnlegen();
@@ -1626,8 +1746,9 @@ private:
         int besterPartner = -1;
         int besterPartnerSlot = 0;
         int besterZweimal = 0;
+        int besterFolge = 0;
         int gleiche = 0;  // the moves of no gain seen so far
-        const auto waehlen = [&](int b, int v, int c, const CVdKosten& vorher, const CVdKosten& nachher) {
+        const auto waehlen = [&](int b, int v, int c, const CVdKosten& vorher, const CVdKosten& nachher, int folge) {
             const int gewinn = vorher.nKosten - nachher.nKosten;
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
             // The plan's subjects twice a day stay at most as many as the
@@ -1635,7 +1756,15 @@ private:
             if (m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt ||
                 (m_bPaareHalten && nachher.nPaare > vorher.nPaare))
                 return;
-            if (gewinn > 0) {
+            if (m_bFolge) {
+                // Parting neighbouring days raises nothing else; the move
+                // that lowers the cost most, then their cost most, is taken.
+                if (gewinn < 0 || zweimal > 0 || nachher.nKlassenLuecken > vorher.nKlassenLuecken ||
+                    nachher.nPaare > vorher.nPaare || (gewinn == 0 && folge <= 0) || gewinn < besterGewinn ||
+                    (gewinn == besterGewinn && folge <= besterFolge))
+                    return;
+                besterFolge = folge;
+            } else if (gewinn > 0) {
                 if (gewinn <= besterGewinn) return;
             } else if (gewinn == 0) {
                 // Of the moves that keep the cost and the classes' gaps and
@@ -1669,6 +1798,15 @@ private:
             return vorherTag[tag];
         };
         const CVdKosten blockVorher = StandBloecke(lu);
+        // A move that cannot gain enough to be chosen (nor keep the cost
+        // where such moves are drawn, or where it may part neighbouring
+        // days) is not made.
+        const auto zuWenig = [&](int hoechstens) {
+            if (m_bFolge) return hoechstens < 0 || hoechstens < besterGewinn;
+            return hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts));
+        };
+        const std::array<int, 1> nurU{lu};
+        const int folgeVorher = m_bFolge ? LektionenFolge(nurU) : 0;
         // The free slots; u leaves a once, and the cost of a's day without u
         // holds for every slot of another day.
         std::vector<std::pair<int, int>>& mitPartner = m_aMitPartner;
@@ -1694,7 +1832,7 @@ private:
                 // A move that cannot gain enough to be chosen (nor keep the
                 // cost where such moves are drawn) is not made.
                 const int hoechstens = vorher.nKosten - LastMindestens(u, b) - (tagB != tagA ? ohneA.nKosten : 0);
-                if (hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts))) continue;
+                if (zuWenig(hoechstens)) continue;
             }
             Setzen(u, b);
             CVdKosten nachher = BloeckeKosten(lu);
@@ -1704,8 +1842,9 @@ private:
                 nachher += ohneA;
                 nachher += ElementeKosten(eu, tagB);
             }
+            const int folge = m_bFolge ? folgeVorher - LektionenFolge(nurU) : 0;
             Entfernen(u);
-            waehlen(b, -1, 0, vorher, nachher);
+            waehlen(b, -1, 0, vorher, nachher, folge);
         }
         Setzen(u, a);
         // Past the one equally long hour in the way, which goes to a's day;
@@ -1727,11 +1866,8 @@ private:
             std::optional<CVdKosten> nachB;
             bool mindestens = false;
             std::optional<int> unberuehrt;  // what the subjects but those of u's and v's lessons cost on the two days
-            // A swap that cannot gain enough to be chosen (nor keep the
-            // cost where such moves are drawn) is not made.
-            const auto zuWenig = [&](int hoechstens) {
-                return hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts));
-            };
+            const std::array<int, 2> beide{lu, partner.m_nLektion};
+            const int folgeBeide = m_bFolge ? LektionenFolge(beide) : 0;
             for (const int c : ziele) {
                 if (m_bMasken) {
                     if (!mindestens) {
@@ -1761,8 +1897,9 @@ private:
                     if (!nachB) nachB = ElementeKosten(euv, tagB);
                     nachher += *nachB;
                 }
+                const int folge = m_bFolge ? folgeBeide - LektionenFolge(beide) : 0;
                 Ziehen(u, b, a, v, c, b, weg);
-                waehlen(b, v, c, vorher, nachher);
+                waehlen(b, v, c, vorher, nachher, folge);
             }
         }
         if (besterSlot == 0) {
@@ -1780,7 +1917,7 @@ private:
             BloeckeVergessen(m_aStunden[static_cast<std::size_t>(besterPartner)].m_nLektion);
         }
         m_nZweimal += besterZweimal;
-        return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
+        return besterGewinn > 0 || m_bFolge ? kVdGewinn : kVdSeitwaerts;
     }
     // In a full timetable an hour rarely finds a slot that another hour
     // leaves: it swaps slots with the hours in its way, those with the
@@ -2725,6 +2862,13 @@ private:
     CSchluesselSummen<int> m_FachDeltas;            // and, as they are counted, by row and slot the hours' change
     CSchluesselSummen<std::uint64_t> m_FachMasken;  // and by row and day the places as they would stand
     std::vector<std::uint8_t> m_aZeilenArt;         // by subject row: what of its rule counting a day reads (FachRegelArt)
+    std::vector<std::uint8_t> m_aZeilenWoche;       // and its class's planned weekly hours of the subject
+    std::vector<std::uint32_t> m_aWochenTag;        // by day: its bit in the week, those of its neighbours, those two days away
+    std::vector<std::uint32_t> m_aNachbarTage;
+    std::vector<std::uint32_t> m_aNachbar2Tage;
+    bool m_bFolge = false;  // moves part a subject's neighbouring days, raising nothing else (FolgeRunden)
+    int m_nFolgeZwei = 0;   // what the placement's rating asks for neighbouring days of a subject of two weekly hours
+    int m_nFolgeDrei = 0;   // and of three
     std::vector<int> m_aTauschElemente;  // the elements of a swap's two hours, each once,
     std::vector<int> m_aTauschLektionen;  // and their lessons
     int m_nTauschFest = 0;  // a swap's least cost but for v's elements on a's day (TauschMindestensAnlegen)

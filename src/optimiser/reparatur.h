@@ -37,8 +37,10 @@
 // Last, with the blocks standing whole, rounds in which a teacher's gap
 // weighs far more than a class's close the teachers' gaps that only a
 // class's gap lets close, the subjects twice and the pairs beyond a
-// lesson's maximum of double periods raised nowhere. The plan goes back
-// when a room then collides or a block comes apart.
+// lesson's maximum of double periods raised nowhere. The series' best plan
+// then parts a class's subject of two or three weekly hours on neighbouring
+// days where a move raises nothing else. The plan goes back when a room then
+// collides or a block comes apart.
 //
 // The search works on a compact table of the elements' slots and only its
 // result enters the timetable, when it leaves fewer hours open (or as many
@@ -64,8 +66,10 @@ CReparaturErgebnis PlanReparieren(COptimierung& opt, bool verdichten = true);
 
 // The series' best plan, complete and compacted, once more: rounds of the
 // compaction with a teacher's gap weighing far more, whose chains for the
-// hours of teachers with a gap also go round three runs; the plan goes back
-// as the compaction's does. True when the plan changed.
+// hours of teachers with a gap also go round three runs, then rounds of
+// moves that part a class's subject of two or three weekly hours on
+// neighbouring days where they raise nothing else; the plan goes back as the
+// compaction's does. True when the plan changed.
 bool BestenPlanNachbessern(COptimierung& opt);
 
 // The placed hours of the plan list's lessons (whether the stage may move

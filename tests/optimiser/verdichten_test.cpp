@@ -321,6 +321,53 @@ TEST_F(VerdichtenFachTest, ASubjectTwiceADaySpreadsByHoursGoingRoundThreeSlots)
     SpreadsByRepair({&g, &x, &z});
 }
 
+TEST_F(VerdichtenFachTest, TheBestPlansPassPartsATwoHourSubjectsNeighbouringDays)
+{
+    // Class 1a may stand only at period 1 of each day and is full: G
+    // (German, two hours, Schmidt) on days 1 and 2, X (Maier) on days 3 to
+    // 5. Every move keeps the gaps and the subjects twice as they are; G's
+    // hour of day 2 swapping with one of X's parts G's days. The best plan's
+    // pass does so where the weights of a subject's days ask for it (as the
+    // placement rates them), and leaves the plan where they are 0.
+    for (const bool gewichtet : {true, false}) {
+        if (gewichtet) Gewichte({{4, 12}, {5, 6}});
+        for (int s = 1; s <= 30; ++s) {
+            if (s % 6 != 1) m_Schule.k1a->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        }
+        m_pZaehler = std::make_unique<CFachTagZaehler>(m_Schule.k1a, m_Schule.de);
+        m_pZaehler->m_nGeplant = 2;
+        m_Schule.k1a->m_apFachTagZaehler = {m_pZaehler.get()};
+        CUnt& g = m_Unterrichte.Neu(2, {m_Schule.k1a}, {m_Schule.schmidt});
+        g.m_apFa.push_back(m_Schule.de);
+        g.m_apFachTagZaehler.push_back(m_pZaehler.get());
+        CUnt& x = m_Unterrichte.Neu(3, {m_Schule.k1a}, {m_Schule.maier});
+        ASSERT_TRUE(SetStunde(g, Slot(1, 1)));
+        ASSERT_TRUE(SetStunde(g, Slot(2, 1)));
+        for (const int tag : {3, 4, 5}) ASSERT_TRUE(SetStunde(x, Slot(tag, 1)));
+        TheUntListe().m_apPlanListe = {&g, &x};
+        RecalcStpLists(kStpLast);
+        ASSERT_EQ(FalschPlatzierteStunden(), 0);
+        EXPECT_EQ(BestenPlanNachbessern(TheOptimierung()), gewichtet);
+        std::vector<int> tage;
+        for (int tag = 1; tag <= 5; ++tag) {
+            const CUnt* dort = m_Schule.k1a->m_aSlots.GetUnt(Slot(tag, 1));
+            EXPECT_TRUE(dort == &g || dort == &x) << tag;
+            if (dort == &g) tage.push_back(tag);
+        }
+        ASSERT_EQ(tage.size(), 2U);
+        const int abstand = tage[1] - tage[0];
+        EXPECT_EQ(abstand == 1 || abstand == 4, !gewichtet) << tage[0] << " " << tage[1];
+        EXPECT_EQ(FachZweimalImPlan(TheOptimierung()), 0);
+        // The next round starts from an empty plan.
+        for (CUnt* unt : {&g, &x}) {
+            while (!unt->m_aStd.empty() && unt->m_aStd.front().IstPlatziert()) unt->DeleteStd(unt->m_aStd.front().m_nStunde, CUnt::kBereichBleibt);
+        }
+        RecalcStpLists(kStpLast);
+        m_Schule.k1a->m_apFachTagZaehler.clear();
+        Gewichte({});
+    }
+}
+
 // Class 1a's lessons, each of one subject and teacher with a counter of the
 // class and subject, placed where the test says; the compaction then
 // spreads them as their lessons ask.
