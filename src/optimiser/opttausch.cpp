@@ -9,6 +9,7 @@
 #include "base/texttabelle.h"
 #include "base/zeitbereich.h"
 #include "model/kla.h"
+#include "model/optsteuerung.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "optimiser/bewertung.h"
@@ -94,15 +95,16 @@ bool COptTausch::SucheKette(COptimierung& opt, CUnt& unt, char art, int start, C
 
 int COptTausch::TauschEinmal(COptimierung& opt, CUnt& unt, char art, int verlust)
 {
-    if (m_pMatrixVon != &unt) TheSpaltenBewertung().RateGroup(unt);
+    if (m_pMatrixVon != &unt) {
+        TheSpaltenBewertung().RateGroup(unt);
+        m_Zurueckgenommen.reset();
+    }
     m_pMatrixVon = nullptr;
     CTauschKette kette;
     if (!SucheKette(opt, unt, art, 0, kette, verlust)) {
         m_pMatrixVon = &unt;
         return 0;
     }
-    m_Speicher.Reset();
-    if (Spur(opt)) m_Speicher.TraceChain(TheSpaltenBewertung(), kette, 0, m_aSpur);
     // A swap that splits a double period or block standing whole is taken back.
     std::vector<CUnt*> bewegt;
     for (const CTauschZug& zug : kette.m_aZuege) {
@@ -115,10 +117,37 @@ int COptTausch::TauschEinmal(COptimierung& opt, CUnt& unt, char art, int verlust
         return summe;
     };
     const int geteiltVorher = geteilt();
+    const auto behalten = [&](bool vollstaendig, int gewinn, int geteiltNachher) {
+        return vollstaendig && gewinn > -verlust && geteiltNachher <= geteiltVorher;
+    };
+    // The chain just taken back, found again on the same plan, rates as it
+    // did: where it is not kept it is not carried out again (it would
+    // leave the plan, the run's marks and the evaluation as it did).
+    const bool bekannt = m_Zurueckgenommen && m_Zurueckgenommen->m_aZuege == kette.m_aZuege && !Spur(opt) &&
+                         !opt.m_bStreng && !opt.m_bEntfernen;
+    if (bekannt && !behalten(m_Zurueckgenommen->m_bVollstaendig, m_Zurueckgenommen->m_nGewinn, m_Zurueckgenommen->m_nGeteilt)) {
+        m_Speicher.Reset();
+        opt.m_pGemerkt = nullptr;
+        opt.m_bKollision = m_Zurueckgenommen->m_bKollision;
+        TheOptSteuerung().m_nAenderung |= 0x01;
+        m_pMatrixVon = &unt;
+        return 0;
+    }
+    m_Speicher.Reset();
+    if (Spur(opt)) m_Speicher.TraceChain(TheSpaltenBewertung(), kette, 0, m_aSpur);
+    CZurueckgenommen ergebnis{kette.m_aZuege};
     m_Speicher.Apply(opt, std::move(kette));
     opt.m_pGemerkt = nullptr;
-    if (m_Speicher.Vollstaendig(false) && m_Speicher.Gewinn() > -verlust && geteilt() <= geteiltVorher) return 1;
+    ergebnis.m_bVollstaendig = m_Speicher.Vollstaendig(false);
+    ergebnis.m_nGewinn = m_Speicher.Gewinn();
+    ergebnis.m_nGeteilt = geteilt();
+    if (behalten(ergebnis.m_bVollstaendig, ergebnis.m_nGewinn, ergebnis.m_nGeteilt)) {
+        m_Zurueckgenommen.reset();
+        return 1;
+    }
     m_Speicher.Rueckausch(opt);
+    ergebnis.m_bKollision = opt.m_bKollision;
+    m_Zurueckgenommen = std::move(ergebnis);
     // The swap taken back leaves the plan the matrix was rated on: the
     // next try of the lesson searches the same matrix.
     m_pMatrixVon = &unt;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,4 +100,15 @@ private:
     // chain, so nothing moved since the matrix was built and a further try
     // of the same attempt searches the same matrix again.
     const CUnt* m_pMatrixVon = nullptr;
+    // The chain last carried out and taken back on the current matrix, and
+    // what it gave: a further try that finds it again (with a larger loss
+    // allowed) knows whether it keeps it without carrying it out.
+    struct CZurueckgenommen {
+        std::vector<CTauschZug> m_aZuege;
+        bool m_bVollstaendig = false;
+        int m_nGewinn = 0;
+        int m_nGeteilt = 0;        // the blocks of the moved lessons standing split after it
+        bool m_bKollision = false;  // the run's collision mark after taking it back
+    };
+    std::optional<CZurueckgenommen> m_Zurueckgenommen;
 };

@@ -21,6 +21,7 @@ struct CTauschZug {
     CUnt* m_pUnt = nullptr;
     int m_nVon = 0;
     int m_nNach = 0;
+    friend bool operator==(const CTauschZug&, const CTauschZug&) = default;
 };
 
 struct CTauschKette {
