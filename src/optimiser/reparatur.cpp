@@ -331,9 +331,8 @@ public:
 
     // The series' best plan, compacted already: the rounds with a
     // teacher's gap weighing more once more, the hours of teachers with a
-    // gap trying chains of three runs as well (too dear for every variant),
-    // then the rounds that part a subject's neighbouring days; true when the
-    // timetable took the result.
+    // gap trying chains of three runs as well (too dear for every variant);
+    // true when the timetable took the result.
     bool LehrerNachbessern()
     {
         if (!Offene().empty() || !m_bBloecke) return false;
@@ -343,8 +342,25 @@ public:
         for (std::size_t u = 0; u < m_aStunden.size(); ++u) reihe.push_back(static_cast<int>(u));
         std::vector<int> weg;
         m_bLehrerDreier = true;
-        bool geaendert = LehrerRunden(reihe, weg);
-        geaendert |= FolgeRunden(reihe, weg);
+        const bool geaendert = LehrerRunden(reihe, weg);
+        if (geaendert) Eintragen();
+        return geaendert;
+    }
+    // Then, with a teacher's gap weighing as in those rounds, the rounds
+    // that part a subject's neighbouring days; true when the timetable took
+    // the result.
+    bool FolgeNachbessern()
+    {
+        if (!Offene().empty() || !m_bBloecke) return false;
+        VerdichtenVorbereiten();
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            if (m_apElemente[e]->m_cArt == 'L') m_aLast[e].nGewicht = kVdLehrerLueckeSpaet;
+        }
+        m_bPaareHalten = true;
+        std::vector<int> reihe;
+        for (std::size_t u = 0; u < m_aStunden.size(); ++u) reihe.push_back(static_cast<int>(u));
+        std::vector<int> weg;
+        const bool geaendert = FolgeRunden(reihe, weg);
         if (geaendert) Eintragen();
         return geaendert;
     }
@@ -3037,14 +3053,23 @@ bool BestenPlanNachbessern(COptimierung& opt)
     const CBeweglich beweglich;
     if (OffeneStunden(lektionen, beweglich) > 0 || FalschPlatzierteStunden() > 0 || GeteilteBloecke() > 0) return false;
     const COptStufenUhr uhr(opt.m_StufenZeiten, COptStufenZeiten::kVerdichten);
-    const CPlanStand vorher(lektionen, beweglich);
-    if (!CReparatur(opt, lektionen, beweglich, true).LehrerNachbessern()) return false;
-    if (Herausnehmen(lektionen, beweglich) > 0 || OffeneStunden(lektionen, beweglich) > 0 || GeteilteBloecke() > 0) {
-        vorher.Zurueck(lektionen);
-        Herausnehmen(lektionen, beweglich);
-        return false;
-    }
-    return true;
+    // Each of the two passes goes back on its own where its plan lost an
+    // hour or split a block.
+    const auto pass = [&](bool (CReparatur::*nachbessern)()) {
+        if (opt.Gestoppt()) return false;
+        const CPlanStand vorher(lektionen, beweglich);
+        CReparatur reparatur(opt, lektionen, beweglich, true);
+        if (!(reparatur.*nachbessern)()) return false;
+        if (Herausnehmen(lektionen, beweglich) > 0 || OffeneStunden(lektionen, beweglich) > 0 || GeteilteBloecke() > 0) {
+            vorher.Zurueck(lektionen);
+            Herausnehmen(lektionen, beweglich);
+            return false;
+        }
+        return true;
+    };
+    const bool lehrer = pass(&CReparatur::LehrerNachbessern);
+    const bool folge = pass(&CReparatur::FolgeNachbessern);
+    return lehrer || folge;
 }
 
 int FalschPlatzierteStunden()

@@ -705,10 +705,14 @@ TEST_F(KleinSchuleTest, StrategyBsLaterSeriesStartFromTheBestPlanAndNeverMakeItW
         EXPECT_LE(befundB.nKlassenHohl, befundA.nKlassenHohl);
         EXPECT_LE(befundB.nLehrerHohl, befundA.nLehrerHohl);
         EXPECT_LE(befundB.nFachZweimal, befundA.nFachZweimal);
-        // The timetable holds the best plan the run reported.
+        // The best row is one the run reported, and the timetable holds the
+        // best plan it kept (the best plan's pass may have moved hours of
+        // the reported plan without changing its row).
         const auto best = std::find(b.m_aZeilen.begin(), b.m_aZeilen.end(), zeileB);
         ASSERT_NE(best, b.m_aZeilen.end());
-        EXPECT_EQ(PlanFingerabdruck(), b.m_aPlaene[static_cast<std::size_t>(best - b.m_aZeilen.begin())]);
+        CPlanAbbild jetzt;
+        TheOptimierung().m_Ergebnisse.TakeFrom(jetzt);
+        EXPECT_EQ(jetzt.m_aStunden, TheOptimierung().m_Ergebnisse.m_BestPlan.m_aStunden);
         if (faeden == 1) planEins = PlanFingerabdruck();
         EXPECT_EQ(PlanFingerabdruck(), planEins);
     }
