@@ -336,7 +336,10 @@ TEST_F(KursStudMatrixRahmenTest, ClosingTheDocumentEmptiesTheUndoAndForgetsGrade
     rahmen->DokumentSchliesst();
     EXPECT_EQ(grid.GetRows(), Sicht::kKopfZeilen);
     EXPECT_EQ(grid.GetCols(), Sicht::kFesteSpalten);
-    m_Umfeld.manager->CloseAllDocuments();
+    // The document closes as the manager closes it; the window's record
+    // belongs to the document's school, so it is read before the manager
+    // lets the document go (the tear-down does).
+    m_pDoc->OnCloseDocument();
     QApplication::processEvents();
     EXPECT_TRUE(fenster.m_Undo.IsEmpty());
     EXPECT_EQ(fenster.m_nJahrgang, 0);
