@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <tuple>
@@ -274,10 +275,7 @@ public:
         if (!Offene().empty()) return false;
         VerdichtenVorbereiten();
         m_abPaarKette.assign(m_aStunden.size(), 0);
-        std::vector<int> reihe;
-        for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
-            reihe.push_back(static_cast<int>(u));
-        }
+        std::vector<int> reihe = AlleStunden();
         bool geaendert = false;
         std::vector<int> weg;
         // After a round without gain the moves that keep the cost are taken
@@ -338,8 +336,7 @@ public:
         if (!Offene().empty() || !m_bBloecke) return false;
         VerdichtenVorbereiten();
         m_abPaarKette.assign(m_aStunden.size(), 1);
-        std::vector<int> reihe;
-        for (std::size_t u = 0; u < m_aStunden.size(); ++u) reihe.push_back(static_cast<int>(u));
+        std::vector<int> reihe = AlleStunden();
         std::vector<int> weg;
         m_bLehrerDreier = true;
         const bool geaendert = LehrerRunden(reihe, weg);
@@ -353,12 +350,8 @@ public:
     {
         if (!Offene().empty() || !m_bBloecke) return false;
         VerdichtenVorbereiten();
-        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
-            if (m_apElemente[e]->m_cArt == 'L') m_aLast[e].nGewicht = kVdLehrerLueckeSpaet;
-        }
-        m_bPaareHalten = true;
-        std::vector<int> reihe;
-        for (std::size_t u = 0; u < m_aStunden.size(); ++u) reihe.push_back(static_cast<int>(u));
+        SpaeteRundenGewichte();
+        std::vector<int> reihe = AlleStunden();
         std::vector<int> weg;
         const bool geaendert = FolgeRunden(reihe, weg);
         if (geaendert) Eintragen();
@@ -470,11 +463,8 @@ private:
     // maximum; true when a move was taken.
     bool LehrerRunden(std::vector<int>& reihe, std::vector<int>& weg)
     {
-        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
-            if (m_apElemente[e]->m_cArt == 'L') m_aLast[e].nGewicht = kVdLehrerLueckeSpaet;
-        }
+        SpaeteRundenGewichte();
         m_nZweimalGrenze = m_nZweimal;
-        m_bPaareHalten = true;
         m_nKettenStunden = kVdLehrerKettenStunden;
         StandVergessen();
         WegVergessen();
@@ -498,6 +488,22 @@ private:
         return geaendert;
     }
 
+    // Every hour of the search, by number.
+    [[nodiscard]] std::vector<int> AlleStunden() const
+    {
+        std::vector<int> stunden(m_aStunden.size());
+        std::iota(stunden.begin(), stunden.end(), 0);
+        return stunden;
+    }
+    // The weights of the last rounds: a teacher's gap far more than a
+    // class's, and no move gives a lesson's day a pair beyond its maximum.
+    void SpaeteRundenGewichte()
+    {
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            if (m_apElemente[e]->m_cArt == 'L') m_aLast[e].nGewicht = kVdLehrerLueckeSpaet;
+        }
+        m_bPaareHalten = true;
+    }
     // Last, the hours of a class's subject of two or three weekly hours
     // standing on neighbouring days of the week move apart where a move
     // raises nothing else: neither the cost nor the gaps of the classes,
